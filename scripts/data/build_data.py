@@ -1,0 +1,14 @@
+#!/usr/bin/env python3
+"""Builds data/<table>.csv, the rows delivered with the database, from the reference data.
+
+Usage: build_data.py   (reads MV_DATA_SRC, default /work/shared/data)
+"""
+import teryt
+
+
+def main():
+    teryt.build()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Self-check of data/*.csv: parses, keys unique, annotations set, counts as fixed for the database.
+
+Usage: check_data.py [data-dir]   exit 0 when every check passes.
+"""
+import csv
+import glob
+import os
+import sys
+from collections import Counter
+from decimal import Decimal, InvalidOperation
+
+STATUSES = {"published", "derived", "unverified", "spec"}
+
+# table -> {step: (rows, first key, last key)}; None = range not fixed.
+EXPECTED = {
+    "wojewodztwa": {1: (16, 100, 115)},
+    "powiaty": {1: (380, 100, 479)},
+    "gminy": {1: (2479, 100, 2578)},
+    "rodzaje_jednostek_teryt": {1: (3, 100, 102)},
+    "lata": {1: (1, 1001, 1001), 7: (1, 1002, 1002)},
+    "polrocza": {1: (2, 100, 101)},
+    "stan_zestawienia": {1: (3, 100, 102)},
+    "paliwa_kotlow": {1: (5, 100, 104)},
+    "rodzaje_paliw_silnik": {1: (6, 100, 105)},
+    "rodzaje_silnikow": {1: (32, 100, 131)},
+    "typ_ujecia_wody": {1: (2, 100, 101)},
+    "statusy_pozwolen_wp": {1: (4, 100, 103)},
+    "rdz_odbiornikow_sc": {2: (5, 100, 104)},
+    "rdz_terenu_sc": {2: (5, 100, 104)},
+    "kody_rdz_sc": {2: (5, 100, 104)},
+    "statusy_pozwolen_wp_sc": {2: (3, 100, 102)},
+    "wskazniki_ta_sc": {2: (16, 100, 115)},
+    "statusy_pozwolen_gp": {3: (3, 100, 102)},
+    "rdz_decyzji_odpd": {5: (4, 100, 103)},
+    "statusy_dec_odpd": {5: (3, 100, 102)},
+    "typy_skladow_odpd": {5: (2, 100, 101)},
+    "so_tabela_a": {2: (5, 100, 104), 7: (5, None, None)},
+    "so_tabela_b": {2: (2, 100, 101), 7: (2, None, None)},
+    "so_tabela_c": {2: (3, 100, 102), 7: (3, None, None)},
+    "so_tabela_d": {2: (5, 100, 104), 7: (5, None, None)},
+    "wsp_rozn_sc": {2: (4, 100, 103)},
+    "so_tabela_g": {3: (67, 100, 166), 7: (67, None, None)},
+    "so_tabela_l": {5: (1054, 100, 1153), 7: (1054, 1200, 2253)},
+    "wsp_rozn_odpd": {5: (7, 100, 106)},
+    "stawki_pw": {1: (5, 100, 104), 7: (5, None, None)},
+    "stawki_tb": {1: (7, 100, 106), 7: (7, None, None)},
+    "stawki_tc": {1: (19, 100, 118), 7: (19, None, None)},
+    "stawki_silnik_paliwo": {1: (192, 100, 291), 7: (192, None, None)},
+    "szablony_poz_zzb": {1: (None, 100, None)},
+}
+
+
+def check_table(path, errors):
+    table = os.path.splitext(os.path.basename(path))[0]
+    with open(path, encoding="utf-8", newline="") as f:
+        rows = list(csv.reader(f))
+    header, body = rows[0], rows[1:]
+    cols = [c for c in header if not c.startswith("_")]
+    prefix = cols[0][:-3]
+    err = lambda msg: errors.append(f"{table}: {msg}")
+    if not cols[0].endswith("_id"):
+        err("first column is not the key")
+    for c in cols:
+        if not c.startswith(prefix + "_"):
+            err(f"column {c} lacks the prefix {prefix}_")
+    for c in ("_step", "_status", "_source"):
+        if c not in header:
+            err(f"missing {c}")
+    ix = {c: header.index(c) for c in header}
+    keys = Counter()
+    steps = {}
+    for n, r in enumerate(body, 2):
+        if len(r) != len(header):
+            err(f"line {n}: {len(r)} cells, header has {len(header)}")
+            continue
+        try:
+            key = int(r[0])
+        except ValueError:
+            err(f"line {n}: key {r[0]!r} is not an integer")
+            continue
+        keys[key] += 1
+        step = r[ix["_step"]]
+        if step not in {str(s) for s in range(1, 8)}:
+            err(f"line {n}: bad _step {step!r}")
+        if r[ix["_status"]] not in STATUSES:
+            err(f"line {n}: bad _status {r[ix['_status']]!r}")
+        if not r[ix["_source"]]:
+            err(f"line {n}: empty _source")
+        for c, v in zip(header, r):
+            try:
+                v.encode("cp1250")
+            except UnicodeEncodeError:
+                err(f"line {n}: {c} not encodable in WIN1250: {v!r}")
+            if c.endswith(("_kwota", "_stawka", "_wartosc", "_wspolczynnik", "_st_opl",
+                           "_roznicujacy")) and v:
+                try:
+                    Decimal(v)
+                except InvalidOperation:
+                    err(f"line {n}: {c} is not a decimal: {v!r}")
+        steps.setdefault(int(step) if step.isdigit() else 0, []).append(key)
+    for k, c in keys.items():
+        if c > 1:
+            err(f"key {k} occurs {c} times")
+    for step, (count, first, last) in EXPECTED.get(table, {}).items():
+        got = sorted(steps.get(step, []))
+        if count is not None and len(got) != count:
+            err(f"step {step}: {len(got)} rows, expected {count}")
+        if got and first is not None and got[0] != first:
+            err(f"step {step}: first key {got[0]}, expected {first}")
+        if got and last is not None and got[-1] != last:
+            err(f"step {step}: last key {got[-1]}, expected {last}")
+    if table in EXPECTED and set(steps) - set(EXPECTED[table]):
+        err(f"unexpected steps {sorted(set(steps) - set(EXPECTED[table]))}")
+    print(f"{table}: {len(body)} rows, steps {dict(sorted((s, len(k)) for s, k in steps.items()))}")
+    return table
+
+
+def main():
+    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
+    errors = []
+    seen = {check_table(p, errors) for p in sorted(glob.glob(os.path.join(data, "*.csv")))}
+    for missing in sorted(set(EXPECTED) - seen):
+        errors.append(f"{missing}: file missing")
+    for e in errors:
+        print("ERROR", e)
+    print("OK" if not errors else f"{len(errors)} errors")
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
