@@ -3,11 +3,13 @@
 
 Usage: build_data.py   (reads MV_DATA_SRC, default /work/shared/data)
 """
+import dicts
 import teryt
 
 
 def main():
     teryt.build()
+    dicts.build()
 
 
 if __name__ == "__main__":

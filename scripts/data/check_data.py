@@ -26,6 +26,7 @@ EXPECTED = {
     "rodzaje_silnikow": {1: (32, 100, 131)},
     "typ_ujecia_wody": {1: (2, 100, 101)},
     "statusy_pozwolen_wp": {1: (4, 100, 103)},
+    "rodzaj_uw_pow": {1: (2, 100, 101)},
     "rdz_odbiornikow_sc": {2: (5, 100, 104)},
     "rdz_terenu_sc": {2: (5, 100, 104)},
     "kody_rdz_sc": {2: (5, 100, 104)},

@@ -76,7 +76,7 @@ def write(table, columns, rows):
     return path
 
 
-def dictionary(table, prefix, names, step, status, source, first_id=100, extra=None):
+def dictionary(prefix, names, step, status, source, first_id=100, extra=None):
     """Rows of a plain code list: id, name, active flag and display order by 10."""
     rows = []
     for i, name in enumerate(names):
