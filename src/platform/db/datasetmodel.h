@@ -1,0 +1,50 @@
+#pragma once
+// A table model over a Dataset for QTableView: one row per dataset row (in
+// sort and filter order), one column per visible field (or the fields given),
+// texts through the field's display format, titles from the labels.
+//
+//   DatasetModel model(&ds);
+//   view->setModel(&model);
+//   model.setEditable(true);   // in-place editing: edit + assign, posted when
+//                              // the dataset moves to another row
+//
+// The view's current row is the dataset's: call ds.moveTo(index.row()) when the
+// view's current index changes (the grid widget of the window layer does) and
+// ds.cancel() on Esc. setData edits the row under the index (moving there
+// first) and assigns the typed text with Field::setText; a refused value is
+// reported by RunGuarded and setData returns false.
+#include <QAbstractTableModel>
+#include <QStringList>
+
+class Dataset;
+class Field;
+
+class DatasetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DatasetModel(Dataset *dataset, QObject *parent = nullptr);
+
+    Dataset *dataset() const { return m_dataset; }
+    void setColumns(const QStringList &fieldNames); // empty = every visible field
+    Field *fieldAt(int column) const;
+    int columnOf(const QString &fieldName) const;
+    void setEditable(bool editable);
+    bool isEditable() const { return m_editable; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // Sorts the dataset by the column's field (client side).
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+private:
+    void rebuildColumns();
+
+    Dataset *m_dataset;
+    QStringList m_requested;
+    QList<Field *> m_columns;
+    bool m_editable = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// A fresh embedded database in a temporary folder, removed with the object.
+//   TempDatabase db;                       // QVERIFY(db.isValid()) in the test
+//   db.connection().execute("CREATE TABLE t (a INTEGER)");
+//   db.params();                           // to attach a second Connection
+#include "connection.h"
+#include <QTemporaryDir>
+#include <memory>
+
+class TempDatabase {
+public:
+    explicit TempDatabase(const QString &fileName = QStringLiteral("test.fdb"));
+    ~TempDatabase();
+
+    bool isValid() const { return m_error.isEmpty(); }
+    const QString &error() const { return m_error; } // why creating failed
+    Connection &connection() { return *m_connection; }
+    const ConnectParams &params() const { return m_params; }
+    QString path() const { return m_params.database; }
+    QString dir() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    ConnectParams m_params;
+    std::unique_ptr<Connection> m_connection;
+    QString m_error;
+};
+
+// Sets FIREBIRD_LOCK to a private folder for a non-root user (unless set).
+void PrepareEmbeddedEnvironment();
