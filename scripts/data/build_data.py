@@ -3,6 +3,7 @@
 
 Usage: build_data.py   (reads MV_DATA_SRC, default /work/shared/data)
 """
+import air_rates
 import dicts
 import teryt
 
@@ -10,6 +11,7 @@ import teryt
 def main():
     teryt.build()
     dicts.build()
+    air_rates.build()
 
 
 if __name__ == "__main__":

@@ -50,12 +50,42 @@ def rate_2012(published, rate_2011, stated=None):
     return index_2012(rate_2011), "derived", "2011 x 1.026"
 
 
+def year_rate(year, step_2011, published, old, stated, table, undefined=False):
+    """(rate, year id, (step, status, source)) of one rate row of 2011 or 2012.
+
+    2011 rows belong to the version that creates the table (step_2011); 2012 rows to step 6->7.
+    A 2012 rate is the published one, else the one the program's tests state, else 2011 x 1.026.
+    """
+    step, rok, act = (step_2011, YEAR_2011, MP_2011) if year == "2011" else (7, YEAR_2012, MP_2012)
+    if undefined:
+        return "0", rok, (step, "published", f"{act} {table} (pair not defined)")
+    if year == "2011":
+        return published, rok, (step, "published", f"{act} {table}")
+    value, status, source = rate_2012(published, old, stated)
+    if status == "published":
+        source = f"{source} {table}"
+    return value, rok, (step, status, source)
+
+
+def year_rows(src, key, make):
+    """Rows of 2011 (ids from 100) and 2012 (ids from the next hundred) made by make().
+
+    src = {"2011": {k: source row}, "2012": {k: source row}}; make(id, n, k, year, row, row_2011).
+    """
+    rows = [make(100 + n, n, k, "2011", r, None) for n, (k, r) in enumerate(src["2011"].items())]
+    first = next_hundred(rows[-1][key])
+    rows += [make(first + n, n, k, "2012", src["2012"][k], src["2011"][k])
+             for n, k in enumerate(src["2011"])]
+    return rows
+
+
 def next_hundred(last_id):
     """First id of the next hundred block after last_id (2011 ids 100-1153 -> 2012 from 1200)."""
     return (last_id // 100 + 1) * 100
 
 
 def row(step, status, source, **cols):
+    """A CSV row: the table's columns and the annotations."""
     cols.update({"_step": step, "_status": status, "_source": source})
     return cols
 
