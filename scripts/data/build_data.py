@@ -6,12 +6,14 @@ Usage: build_data.py   (reads MV_DATA_SRC, default /work/shared/data)
 import air_rates
 import dicts
 import teryt
+import water_rates
 
 
 def main():
     teryt.build()
     dicts.build()
     air_rates.build()
+    water_rates.build()
 
 
 if __name__ == "__main__":

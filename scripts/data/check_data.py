@@ -48,7 +48,10 @@ EXPECTED = {
     "stawki_tb": {1: (7, 100, 106), 7: (7, None, None)},
     "stawki_tc": {1: (19, 100, 118), 7: (19, None, None)},
     "stawki_silnik_paliwo": {1: (192, 100, 291), 7: (192, None, None)},
-    "szablony_poz_zzb": {1: (None, 100, None)},
+    "wsp_rozn_pw": {1: (11, 100, 110)},
+    "rzgw": {1: (8, 100, 107)},
+    "szablony_poz_zzb": {1: (29, 100, 128)},
+    "upr_fun": {1: (None, 100, None)},
 }
 
 
