@@ -8,6 +8,8 @@ STATED_TC = {(1, 1): "16.31", (5, 1): "1233.19", (5, 5): "1.66"}
 STATED_G = {(1,): "39.96", (22,): "0.49", (23,): "0.27", (67,): "1.17"}
 STATED_SSP = {(1, 1): "70.33"}
 
+RENAMED_TB = "Opróżnianie zbiorników z dachem pływającym"
+
 SUBSCRIPTS = str.maketrans("₀₁₂₃₄₅₆₇₈₉", "0123456789")
 
 
@@ -25,7 +27,13 @@ def stawki_tb():
     def make(id_, n, k, year, r, old):
         rate, rok, note = year_rate(year, 1, r["rate"], old and old["rate"], STATED_TB.get(k),
                                     "Tabela H")
-        return row(*note, stb_id=id_, stb_poz_wydruku=k[0], stb_nazwa_oplaty=r["name"],
+        name = r["name"]
+        if year == "2011" and name == RENAMED_TB:
+            # Version 1 carried the wrong name; step 6->7 renames it to the printed one.
+            name, note = RENAMED_TB.replace("pływającym", "stałym"), note + (
+                "name: spec (version-1 name, renamed by step 6->7)",)
+        return row(*note[:2], "; ".join(note[2:]), stb_id=id_, stb_poz_wydruku=k[0],
+                   stb_nazwa_oplaty=name,
                    stb_stawka=rate, stb_f_aktualny=1, stb_lp=(n + 1) * 10, stb_rok_id=rok)
     write("stawki_tb", ["stb_id", "stb_poz_wydruku", "stb_nazwa_oplaty", "stb_stawka",
                         "stb_f_aktualny", "stb_lp", "stb_rok_id"], year_rows(src, "stb_id", make))

@@ -6,6 +6,7 @@ Usage: build_data.py   (reads MV_DATA_SRC, default /work/shared/data)
 import air_rates
 import dicts
 import teryt
+import waste
 import water_rates
 
 
@@ -14,6 +15,7 @@ def main():
     dicts.build()
     air_rates.build()
     water_rates.build()
+    waste.build()
 
 
 if __name__ == "__main__":

@@ -8,8 +8,9 @@ import glob
 import os
 import sys
 from collections import Counter
-from decimal import Decimal, InvalidOperation
+from decimal import Decimal, InvalidOperation, ROUND_HALF_UP
 
+RATE_SUFFIXES = ("_kwota", "_stawka", "_wartosc", "_wspolczynnik", "_st_opl", "_roznicujacy")
 STATUSES = {"published", "derived", "unverified", "spec"}
 
 # table -> {step: (rows, first key, last key)}; None = range not fixed.
@@ -46,7 +47,7 @@ EXPECTED = {
     "wsp_rozn_odpd": {5: (7, 100, 106)},
     "stawki_pw": {1: (5, 100, 104), 7: (5, None, None)},
     "stawki_tb": {1: (7, 100, 106), 7: (7, None, None)},
-    "stawki_tc": {1: (19, 100, 118), 7: (19, None, None)},
+    "stawki_tc": {1: (19, 100, 118), 7: (19, 119, 137)},
     "stawki_silnik_paliwo": {1: (192, 100, 291), 7: (192, None, None)},
     "wsp_rozn_pw": {1: (11, 100, 110)},
     "rzgw": {1: (8, 100, 107)},
@@ -96,8 +97,7 @@ def check_table(path, errors):
                 v.encode("cp1250")
             except UnicodeEncodeError:
                 err(f"line {n}: {c} not encodable in WIN1250: {v!r}")
-            if c.endswith(("_kwota", "_stawka", "_wartosc", "_wspolczynnik", "_st_opl",
-                           "_roznicujacy")) and v:
+            if c.endswith(RATE_SUFFIXES) and v:
                 try:
                     Decimal(v)
                 except InvalidOperation:
@@ -120,11 +120,37 @@ def check_table(path, errors):
     return table
 
 
+def check_indexation(path, errors):
+    """Every 2012 rate equals the 2011 rate of the same row x 1.026, rounded to its decimals."""
+    with open(path, encoding="utf-8", newline="") as f:
+        rows = list(csv.DictReader(f))
+    year_col = next((c for c in rows[0] if c.endswith("_rok_id")), None) if rows else None
+    rate_col = next((c for c in rows[0] if c.endswith(RATE_SUFFIXES)), None) if rows else None
+    if not year_col or not rate_col:
+        return
+    lp_col = next(c for c in rows[0] if c.endswith("_lp"))
+    by_lp = {}
+    for r in rows:
+        by_lp.setdefault(r[lp_col], {})[r[year_col]] = r
+    table = os.path.splitext(os.path.basename(path))[0]
+    for lp, pair in by_lp.items():
+        a, b = pair.get("1001"), pair.get("1002")
+        if not a or not b or not a[rate_col]:
+            continue
+        q = Decimal(1).scaleb(-len(a[rate_col].partition(".")[2]))
+        want = (Decimal(a[rate_col]) * Decimal("1.026")).quantize(q, rounding=ROUND_HALF_UP)
+        if Decimal(b[rate_col]) != want:
+            errors.append(f"{table}: lp {lp}: 2012 {b[rate_col]} != 2011 {a[rate_col]} x 1.026")
+
+
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
     errors = []
-    seen = {check_table(p, errors) for p in sorted(glob.glob(os.path.join(data, "*.csv")))}
+    paths = sorted(glob.glob(os.path.join(data, "*.csv")))
+    seen = {check_table(p, errors) for p in paths}
+    for p in paths:
+        check_indexation(p, errors)
     for missing in sorted(set(EXPECTED) - seen):
         errors.append(f"{missing}: file missing")
     for e in errors:

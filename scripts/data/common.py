@@ -67,21 +67,17 @@ def year_rate(year, step_2011, published, old, stated, table, undefined=False):
     return value, rok, (step, status, source)
 
 
-def year_rows(src, key, make):
-    """Rows of 2011 (ids from 100) and 2012 (ids from the next hundred) made by make().
+def year_rows(src, key, make, first_2012=None):
+    """Rows of 2011 (ids from 100) and 2012 made by make().
 
+    2012 ids follow the 2011 ids directly unless first_2012 is given.
     src = {"2011": {k: source row}, "2012": {k: source row}}; make(id, n, k, year, row, row_2011).
     """
     rows = [make(100 + n, n, k, "2011", r, None) for n, (k, r) in enumerate(src["2011"].items())]
-    first = next_hundred(rows[-1][key])
+    first = first_2012 or rows[-1][key] + 1
     rows += [make(first + n, n, k, "2012", src["2012"][k], src["2011"][k])
              for n, k in enumerate(src["2011"])]
     return rows
-
-
-def next_hundred(last_id):
-    """First id of the next hundred block after last_id (2011 ids 100-1153 -> 2012 from 1200)."""
-    return (last_id // 100 + 1) * 100
 
 
 def row(step, status, source, **cols):
