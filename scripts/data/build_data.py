@@ -5,6 +5,7 @@ Usage: build_data.py   (reads MV_DATA_SRC, default /work/shared/data)
 """
 import air_rates
 import dicts
+import templates
 import teryt
 import waste
 import water_rates
@@ -16,6 +17,7 @@ def main():
     air_rates.build()
     water_rates.build()
     waste.build()
+    templates.build()
 
 
 if __name__ == "__main__":
