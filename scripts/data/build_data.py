@@ -3,10 +3,13 @@
 
 Usage: build_data.py   (reads MV_DATA_SRC, default /work/shared/data)
 """
+import os
+
 import air_rates
 import dicts
 import templates
 import teryt
+import sources_md
 import waste
 import water_rates
 
@@ -18,6 +21,9 @@ def main():
     water_rates.build()
     waste.build()
     templates.build()
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "SOURCES.in.md"),
+              encoding="utf-8") as f:
+        sources_md.write_sources(f.read())
 
 
 if __name__ == "__main__":

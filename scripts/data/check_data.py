@@ -55,6 +55,24 @@ EXPECTED = {
     "upr_fun": {1: (None, 100, None)},
 }
 
+# Text widths of the columns (characters).
+WIDTHS = {
+    "woj_nazwa": 24, "woj_identyfikator": 8, "pow_nazwa": 24, "pow_identyfikator": 8,
+    "gm_identyfikator": 8, "gm_nazwa": 64, "rjt_nazwa": 64, "rjt_skrot": 8, "plwk_nazwa": 16,
+    "plwk_nazwa_n": 16, "plwk_opis_wydr": 128, "rps_nazwa": 128, "rds_nazwa": 256,
+    "tuw_nazwa": 40, "rdzuwpw_nazwa": 40, "ros_nazwa": 40, "krsc_kod": 4, "krsc_opis": 256,
+    "spwsc_nazwa": 40, "wtasc_nazwa": 40, "wtasc_grupa_0": 40, "wtasc_grupa_1": 40,
+    "spwgp_nazwa": 40, "sdcodpd_nazwa": 40, "rdodpd_nazwa": 96, "tsodpd_nazwa": 16,
+    "pr_nazwa": 16, "stz_nazwa": 16, "spzzb_lp_wydr": 16, "spzzb_etykieta_frm": 256,
+    "spzzb_etykieta_prt": 256, "spzzb_kod_tabeli": 8, "sota_wskaznik": 128, "sota_kod": 16,
+    "sotb_nazwa": 64, "sotb_opis": 1024, "sotb_kod": 16, "sotc_nazwa": 128, "sotc_kod": 16,
+    "sotd_nazwa": 256, "sotd_kod": 16, "sotg_rdz_gaz_pyl": 256, "sotl_kod": 9,
+    "sotl_rodzaj": 400, "sotl_h_grupa": 9, "sotl_h_podgrupa": 9, "sotl_przypis": 16,
+    "spw_nazwa": 40, "spw_opis": 256, "stb_nazwa_oplaty": 64, "stc_nazwa": 128,
+    "stc_jednostka": 8, "wrpw_nazwa": 136, "wrsc_rdz_scieku": 40, "wrsc_wskaznik": 16,
+    "wrodpd_nazwa": 128, "rzgw_nazwa": 80, "uf_nazwa": 128, "rts_nazwa": 256,
+}
+
 
 def check_table(path, errors):
     table = os.path.splitext(os.path.basename(path))[0]
@@ -97,6 +115,8 @@ def check_table(path, errors):
                 v.encode("cp1250")
             except UnicodeEncodeError:
                 err(f"line {n}: {c} not encodable in WIN1250: {v!r}")
+            if len(v) > WIDTHS.get(c, 1 << 20):
+                err(f"line {n}: {c} longer than {WIDTHS[c]}: {v!r}")
             if c.endswith(RATE_SUFFIXES) and v:
                 try:
                     Decimal(v)
