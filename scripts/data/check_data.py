@@ -73,6 +73,54 @@ WIDTHS = {
     "wrodpd_nazwa": 128, "rzgw_nazwa": 80, "uf_nazwa": 128, "rts_nazwa": 256,
 }
 
+# Unique keys besides the primary key.
+UNIQUE = {
+    "so_tabela_a": [("sota_rok_id", "sota_kod")], "so_tabela_b": [("sotb_rok_id", "sotb_kod")],
+    "so_tabela_c": [("sotc_rok_id", "sotc_kod")], "so_tabela_d": [("sotd_rok_id", "sotd_kod")],
+    "so_tabela_l": [("sotl_rok_id", "sotl_kod")],
+    "stawki_pw": [("spw_rok_id", "spw_tuw_id", "spw_nazwa")],
+    "stawki_tb": [("stb_rok_id", "stb_nazwa_oplaty")],
+    "stawki_tc": [("stc_rok_id", "stc_plwk_id", "stc_nazwa")],
+    "stawki_silnik_paliwo": [("ssp_rok_id", "ssp_rds_id", "ssp_rps_id")],
+    "wsp_rozn_sc": [("wrsc_rdz_scieku", "wrsc_wskaznik")],
+    "rdz_odbiornikow_sc": [("ros_nazwa",)], "statusy_pozwolen_wp_sc": [("spwsc_nazwa",)],
+    "statusy_pozwolen_gp": [("spwgp_nazwa",)], "statusy_dec_odpd": [("sdcodpd_nazwa",)],
+    "rdz_decyzji_odpd": [("rdodpd_nazwa",)], "typy_skladow_odpd": [("tsodpd_nazwa",)],
+    "wsp_rozn_odpd": [("wrodpd_nazwa",)], "gminy": [("gm_identyfikator",)],
+    "powiaty": [("pow_identyfikator",)], "wojewodztwa": [("woj_identyfikator",)],
+    "lata": [("rok_nazwa",)],
+}
+
+# Columns that refer to a delivered table: column -> (table, key column).
+REFERENCES = {
+    "pow_woj_id": ("wojewodztwa", "woj_id"), "gm_pow_id": ("powiaty", "pow_id"),
+    "gm_rjt_id": ("rodzaje_jednostek_teryt", "rjt_id"), "stc_plwk_id": ("paliwa_kotlow", "plwk_id"),
+    "ssp_rds_id": ("rodzaje_silnikow", "rds_id"), "ssp_rps_id": ("rodzaje_paliw_silnik", "rps_id"),
+    "spw_tuw_id": ("typ_ujecia_wody", "tuw_id"), "wrpw_tuw_id": ("typ_ujecia_wody", "tuw_id"),
+}
+
+
+def check_references(data, errors):
+    """Every referring value, and every rate year, exists in the table referred to."""
+    def column(table, col):
+        if not os.path.exists(os.path.join(data, table + ".csv")):
+            return []
+        with open(os.path.join(data, table + ".csv"), encoding="utf-8", newline="") as f:
+            return [r[col] for r in csv.DictReader(f)]
+    years = set(column("lata", "rok_id"))
+    for path in sorted(glob.glob(os.path.join(data, "*.csv"))):
+        table = os.path.splitext(os.path.basename(path))[0]
+        with open(path, encoding="utf-8", newline="") as f:
+            rows = list(csv.DictReader(f))
+        for col in rows[0] if rows else []:
+            target = REFERENCES.get(col)
+            keys = set(column(*target)) if target else years if col.endswith("_rok_id") else None
+            if keys is None:
+                continue
+            missing = {r[col] for r in rows} - keys
+            if missing:
+                errors.append(f"{table}: {col} refers to missing keys {sorted(missing)[:5]}")
+
 
 def check_table(path, errors):
     table = os.path.splitext(os.path.basename(path))[0]
@@ -126,6 +174,11 @@ def check_table(path, errors):
     for k, c in keys.items():
         if c > 1:
             err(f"key {k} occurs {c} times")
+    for cols_ in UNIQUE.get(table, []):
+        seen = Counter(tuple(r[ix[c]] for c in cols_) for r in body if len(r) == len(header))
+        for value, c in seen.items():
+            if c > 1:
+                err(f"unique {cols_} = {value} occurs {c} times")
     for step, (count, first, last) in EXPECTED.get(table, {}).items():
         got = sorted(steps.get(step, []))
         if count is not None and len(got) != count:
@@ -171,6 +224,7 @@ def main():
     seen = {check_table(p, errors) for p in paths}
     for p in paths:
         check_indexation(p, errors)
+    check_references(data, errors)
     for missing in sorted(set(EXPECTED) - seen):
         errors.append(f"{missing}: file missing")
     for e in errors:
