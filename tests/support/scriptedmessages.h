@@ -7,6 +7,7 @@
 //   QCOMPARE(msgs.shown.last().text, "Usunąć bieżący zapis?");
 #include "messages.h"
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 class ScriptedMessages : public MessageBoxes {

@@ -25,6 +25,3 @@ private:
     std::unique_ptr<Connection> m_connection;
     QString m_error;
 };
-
-// Sets FIREBIRD_LOCK to a private folder for a non-root user (unless set).
-void PrepareEmbeddedEnvironment();

@@ -47,10 +47,9 @@ public:
     QueryResult query(const QVariantMap &params = {}, Transaction *transaction = nullptr);
 
     struct Impl;
+    explicit Statement(std::unique_ptr<Impl> impl); // made by Connection::prepare
+
 private:
-    friend class Connection;
-    friend class Transaction;
-    explicit Statement(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> d;
 };
 
@@ -106,7 +105,7 @@ public:
     QueryResult query(const QString &sql, const QVariantMap &params = {});
     QVariant queryValue(const QString &sql, const QVariantMap &params = {});
     // Runs an SQL script: statements end with ';' (or the terminator set by
-    // "SET TERM"), comments are skipped, "COMMIT;" commits and goes on.
+    // "SET TERM"), comments are dropped, "COMMIT;" commits and goes on.
     void executeScript(const QString &script);
 
     void *handle() const; // Firebird::ITransaction*, for the wrapper's own use
@@ -115,6 +114,17 @@ private:
     Connection &m_connection;
     void *m_handle = nullptr;
 };
+
+// For a non-root user without FIREBIRD_LOCK: a private lock folder
+// /tmp/fb-lock-<uid> (0770), since the shared one belongs to the server's
+// group. attach() and create() call it for embedded databases; call it
+// yourself before running isql-fb or gbak embedded.
+void PrepareLockDirectory();
+
+// Refuses (std::invalid_argument) a name that is not a plain SQL identifier
+// (letters, digits, '_', '$'); used where the program puts its own table,
+// column or generator names into SQL text.
+const QString &CheckIdentifier(const QString &name);
 
 // Statements of a script, split as Transaction::executeScript runs them.
 QStringList SplitSqlScript(const QString &script);

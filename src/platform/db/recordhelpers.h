@@ -10,11 +10,10 @@
 // FillIdNameCombo (a drop-down filled from a query, items carrying TScIdName)
 // needs widgets and lives in src/ui/framework; TIdName, TScIdName and
 // ClearIdName are in src/common/idname.h.
+#include "connection.h"
 #include "dataset.h"
 #include "idname.h"
 #include <QString>
-
-class Connection;
 
 // Keys and order.
 qint64 GetNewId(Connection &connection, const QString &generator);
@@ -56,6 +55,3 @@ ErrorAction TranslatePostError(const QString &nominativeNoun, const FbError &err
 
 // "+" for true, "-" for false.
 QString SignText(bool value);
-
-// Refuses (std::invalid_argument) anything but letters, digits, '_' and '$'.
-const QString &CheckIdentifier(const QString &name);
