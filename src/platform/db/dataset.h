@@ -23,8 +23,8 @@
 // Every post and delete commits at once.
 //
 // Events (std::function members, empty = nothing): the order is that of a
-// classic TDataSet. insert(): beforeInsert, [post pending], beforeScroll,
-// row created, afterInsert, afterScroll. edit(): beforeEdit, afterEdit.
+// classic TDataSet. insert(): [pending edit posted], beforeInsert,
+// beforeScroll, row created, afterInsert, afterScroll. edit(): beforeEdit, afterEdit.
 // post(): beforePost, required/size checks, write, afterPost. cancel():
 // beforeCancel, afterCancel. deleteRecord(): beforeDelete, delete, afterDelete,
 // afterScroll. Navigation: beforeScroll, move, afterScroll. A before-event
@@ -40,7 +40,6 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class Connection;
 class Statement;
@@ -97,7 +96,7 @@ public:
     bool isModified() const { return m_modified; }
     void open();
     void close();
-    void refresh(); // re-reads with the current parameters; goes to the first row
+    void refresh(); // re-reads with the current parameters; keeps the row number
 
     // --- navigation (rows in sort and filter order) ---
     void first();
@@ -158,28 +157,31 @@ signals:
 
 private:
     friend class Field;
-    struct Row;
-    struct MasterLink;
     struct Impl;
 
     const QVariantList *accessRow() const;
-    QVariantList *writableAccessRow();
-    void fieldAssigned(Field &field);
+    const QVariantList *storedRow() const;
+    void assign(Field &field, const QVariant &value);
     void prepareFields();
     void readRows();
     void applyOrder(int keepSource);
-    int sourceOfCurrent() const;
+    void reorder();
+    void markWritable();
     void calculate(QVariantList &row);
     void checkBrowse();
     void checkActive() const;
-    void scrollTo(int row);
-    void setCurrent(int row);
-    void setState(DatasetState state);
+    void checkCanModify() const;
+    void postDetails();
+    void scrollTo(int row, bool atStart, bool atEnd);
+    void removeInsertedRow();
     void validateRow();
+    void beginInsert(bool atEnd);
+    QString keyCondition(QVariantMap &params);
     void writeRow();
-    void deleteRow();
-    void masterChanged(bool force);
-    QVariantMap rowParams(const QVariantList &values, const QVariantList &old) const;
+    void writeDelete();
+    void masterChanged(bool onlyWhenDifferent);
+    QVariantMap rowParams() const;
+    Statement &statement(const QString &sql);
 
     Connection *m_connection;
     QString m_sql;
@@ -189,23 +191,11 @@ private:
     QStringList m_writableFields;
     QString m_insertSql, m_updateSql, m_deleteSql;
     bool m_readOnly = false;
-    std::vector<std::unique_ptr<Field>> m_fields;
-    bool m_fieldsPrepared = false;
-    int m_queryColumns = 0;
-
     DatasetState m_state = DatasetState::Inactive;
-    QList<QVariantList> m_rows;    // every row read (and inserted), source order
-    QList<int> m_view;             // indexes into m_rows, sorted and filtered
     int m_current = -1;
     bool m_bof = true, m_eof = true;
-    QVariantList m_buffer;         // edit buffer of the current row
     bool m_modified = false;
-    QList<bool> m_changed;         // fields assigned in this edit
-    const QVariantList *m_probe = nullptr; // row under calc/filter
-    QVariantList *m_calcRow = nullptr;
-
     QString m_sortFields;
     bool m_sortDescending = false;
-    std::function<bool(Dataset &)> m_filter;
     std::unique_ptr<Impl> d;
 };
