@@ -1,1 +1,5 @@
-# list this part's files: list(APPEND MV_APP_SOURCES ${CMAKE_CURRENT_LIST_DIR}/file.cpp)
+# TdmfDB: configuration file -> connection -> database version check
+list(APPEND MV_APP_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tdmfdb.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/version_gate.cpp
+)

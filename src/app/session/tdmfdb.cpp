@@ -1,0 +1,64 @@
+#include "app/session/tdmfdb.h"
+
+#include "app/config/ini_file.h"
+#include "app/session/version_gate.h"
+#include "common/errors.h"
+#include "common/messages.h"
+
+#include <QFileInfo>
+
+namespace {
+
+TdmfDB *openSession = nullptr;
+
+}  // namespace
+
+TdmfDB::TdmfDB() = default;
+
+TdmfDB::~TdmfDB()
+{
+    if (openSession == this)
+        openSession = nullptr;
+}
+
+TdmfDB &dmfDB()
+{
+    Q_ASSERT(openSession);
+    return *openSession;
+}
+
+std::unique_ptr<TdmfDB> TdmfDB::Open(const QString &configFile, const QString &appFolder)
+{
+    const QString fullPath = QFileInfo(configFile).absoluteFilePath();
+    IniFile ini;
+    if (!QFileInfo(fullPath).isFile() || !ini.load(fullPath)) {
+        ShowError(QStringLiteral("Nie odnaleziono pliku konfiguracyjnego aplikacji: ") + fullPath);
+        return nullptr;
+    }
+    const TRConProp prop = ReadConProp(ini, appFolder);
+    if (!prop.embedded && !prop.host.isEmpty() && !ParsePort(prop.port)) {
+        ShowError(InvalidPortText(prop.port) + QStringLiteral("\nAplikacja zostanie zamknięta."));
+        return nullptr;
+    }
+
+    std::unique_ptr<TdmfDB> session(new TdmfDB);
+    if (!session->connect(prop))
+        return nullptr;
+    openSession = session.get();
+    if (!PassesVersionCheck(session->m_cnMain))
+        return nullptr;
+    return session;
+}
+
+bool TdmfDB::connect(const TRConProp &prop)
+{
+    ConnectParams params = prop;
+    params.embedded = prop.embedded || prop.host.isEmpty();  // no host: the file is opened locally
+    try {
+        m_cnMain.attach(params);
+        return true;
+    } catch (const std::exception &e) {
+        ShowError(ConnectionFailureText(ExceptionText(e)));
+        return false;
+    }
+}

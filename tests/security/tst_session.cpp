@@ -1,0 +1,116 @@
+#include "app/session/tdmfdb.h"
+#include "common/security/string_cipher.h"
+#include "scriptedmessages.h"
+#include "tempdatabase.h"
+
+#if __has_include("app/schema/database_creator.h")
+#include "app/schema/database_creator.h"
+#endif
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// TdmfDB's start: configuration file check, reading, connection, version check.
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void missingFileNamesTheFullPath();
+    void failureEndsTheStart_data();
+    void failureEndsTheStart();
+    void opensEmbeddedDatabaseByPlaceholder();
+
+private:
+    QString writeIni(const QByteArray &content);
+    QTemporaryDir m_dir;
+};
+
+QString TestSession::writeIni(const QByteArray &content)
+{
+    const QString path = m_dir.filePath("Marvolen.ini");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write the file");
+    return path;
+}
+
+void TestSession::missingFileNamesTheFullPath()
+{
+    ScriptedMessages messages;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    const std::unique_ptr<TdmfDB> session = TdmfDB::Open(QStringLiteral("brak.ini"), m_dir.path() + u'/');
+    QDir::setCurrent(previous);
+    QVERIFY(!session);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].kind, MessageKind::Error);
+    QCOMPARE(messages.shown[0].caption, QString::fromUtf8("Błąd"));
+    QCOMPARE(messages.shown[0].text,
+             QString::fromUtf8("Nie odnaleziono pliku konfiguracyjnego aplikacji: ") + m_dir.filePath("brak.ini"));
+}
+
+void TestSession::failureEndsTheStart_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("textStart");
+    QTest::newRow("missing database file")
+        << QByteArray("[database]\nembedded=YES\ndatabase=${APP_DIR}brak.fdb\nuser=SYSDBA\n")
+        << QString::fromUtf8("Połączenie do bazy danych nie powiodło się. \nAplikacja zostanie zamknięta. \n"
+                             "Szczegóły błędu: \n");
+    QTest::newRow("port not a number") << QByteArray("[database]\nhost=localhost\nport=30x0\ndatabase=/x.fdb\n")
+                                       << QString::fromUtf8("Nieprawidłowy numer portu serwera bazy danych: „30x0”.");
+    QTest::newRow("server without a port") << QByteArray("[database]\nhost=localhost\ndatabase=/x.fdb\n")
+                                           << QString::fromUtf8("Nieprawidłowy numer portu serwera bazy danych: „”.");
+}
+
+void TestSession::failureEndsTheStart()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, textStart);
+    ScriptedMessages messages;
+    QVERIFY(!TdmfDB::Open(writeIni(content), m_dir.path() + u'/'));
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].kind, MessageKind::Error);
+    QVERIFY2(messages.shown[0].text.startsWith(textStart), qPrintable(messages.shown[0].text));
+    QVERIFY(messages.shown[0].text.size() > textStart.size());
+}
+
+void TestSession::opensEmbeddedDatabaseByPlaceholder()
+{
+    TempDatabase database(QStringLiteral("Marvolen.fdb"));
+    QVERIFY2(database.isValid(), qPrintable(database.error()));
+#if __has_include("app/schema/database_creator.h")
+    database.connection().detach();
+    QFile::remove(database.path());
+    try {
+        CreateDatabase(database.params(), 7, QStringLiteral("Admin-1"));
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
+#endif
+    database.connection().detach();  // the embedded engine opens the file exclusively
+
+    ScriptedMessages messages;
+    const QByteArray password = EncryptText(QStringLiteral("ignored when embedded")).toLatin1();
+    const QString ini = writeIni("[database]\nembedded= yes \nhost=nowhere\nport=x\n"
+                                 "database=${app_dir}Marvolen.fdb\nuser=SYSDBA\npassword=" + password + "\n");
+    {
+        std::unique_ptr<TdmfDB> session = TdmfDB::Open(ini, database.dir() + u'/');
+        QVERIFY2(session, qPrintable(messages.texts().join(u'|')));
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(dmfDB().cnMain().isAttached());
+        QCOMPARE(dmfDB().cnMain().queryValue("SELECT 1 FROM RDB$DATABASE").toInt(), 1);
+    }
+    // the session is gone: the file can be opened again
+    Connection again;
+    try {
+        again.attach(database.params());
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
+}
+
+QTEST_MAIN(TestSession)
+#include "tst_session.moc"
