@@ -47,6 +47,7 @@ void Dataset::beginInsert(bool atEnd)
         beforeScroll(*this);
     const int width = int(d->fields.size());
     const int position = atEnd || m_current < 0 ? recordCount() : m_current;
+    d->sourceBeforeInsert = m_current < 0 ? -1 : d->view[m_current];
     d->buffer = QVariantList(width);
     d->changed = QList<bool>(width, false);
     d->rows.append(d->buffer);
@@ -81,7 +82,9 @@ void Dataset::removeInsertedRow()
     d->buffer.clear();
     m_modified = false;
     emit rowRemoved(position);
-    m_current = d->view.isEmpty() ? -1 : qMin(position, int(d->view.size()) - 1);
+    m_current = int(d->view.indexOf(d->sourceBeforeInsert));
+    if (m_current < 0 && !d->view.isEmpty())
+        m_current = qMin(position, int(d->view.size()) - 1);
     m_bof = m_eof = d->view.isEmpty();
 }
 

@@ -17,6 +17,7 @@ struct Dataset::Impl {
     QList<int> view;              // indexes into rows, filtered and sorted
     QVariantList buffer;          // the current row while editing
     QList<bool> changed;          // fields assigned during this edit
+    int sourceBeforeInsert = -1;  // the row to return to when an insert is cancelled
     const QVariantList *probe = nullptr; // row read by fields in calc and filter
     QVariantList *calcRow = nullptr;     // row written by calculated fields
 

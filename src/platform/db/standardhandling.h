@@ -21,13 +21,13 @@
 #include <QStringList>
 
 struct TableHandling {
-    QString table;
-    QString prefix;
-    QString genitiveNoun;   // deletions: "Nie można usunąć " + noun + ...
-    QString nominativeNoun; // saves: noun + " o takim kluczu już istnieje."
-    Dataset::Event defaults; // the table's own defaults for a new row
-    Dataset::Event calc;     // the table's own calculated fields
-    QStringList writableFields; // empty = every column of the table in the SELECT
+    QString table = {};
+    QString prefix = {};
+    QString genitiveNoun = {};   // deletions: "Nie można usunąć " + noun + ...
+    QString nominativeNoun = {}; // saves: noun + " o takim kluczu już istnieje."
+    Dataset::Event defaults = {}; // the table's own defaults for a new row
+    Dataset::Event calc = {};     // the table's own calculated fields
+    QStringList writableFields = {}; // empty = every column of the table in the SELECT
 };
 
 void SetupStandardHandling(Dataset &dataset, const TableHandling &handling);
