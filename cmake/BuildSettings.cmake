@@ -1,7 +1,8 @@
 # Values that are fixed in every program of the suite but must not live in the
 # source code. Change them with -D at configure time; every program shares them.
 set(MARVOLEN_KEY_PHRASE "QuillBardotZen7468" CACHE STRING "Key phrase of the string cipher (shared by Marvolen, Ustawnik, Szyfrant)")
-set(MARVOLEN_ADMIN_KEY_DIGEST "" CACHE STRING "Expected digest of the administrator key file")
+set(MARVOLEN_ADMIN_KEY_DIGEST "AE8B88F04F16704B2A9ACE24818C96EE2CC2D67D" CACHE STRING
+    "Expected digest of the administrator key file (40 upper-case hex digits; make one with: marvolen-admin digest -)")
 set(MARVOLEN_DEFAULT_DB_PASSWORD "" CACHE STRING "Encrypted database password used when the configuration has none")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
