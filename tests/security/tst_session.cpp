@@ -1,11 +1,9 @@
+#include "app/schema/database_creator.h"
+#include "app/schema/database_version.h"
 #include "app/session/tdmfdb.h"
 #include "common/security/string_cipher.h"
 #include "scriptedmessages.h"
 #include "tempdatabase.h"
-
-#if __has_include("app/schema/database_creator.h")
-#include "app/schema/database_creator.h"
-#endif
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,9 +19,12 @@ private slots:
     void failureEndsTheStart_data();
     void failureEndsTheStart();
     void opensEmbeddedDatabaseByPlaceholder();
+    void refusedUpgradeEndsTheStart();
 
 private:
     QString writeIni(const QByteArray &content);
+    // An embedded database of the given version and a configuration file naming it.
+    QString prepare(TempDatabase &database, int version);
     QTemporaryDir m_dir;
 };
 
@@ -77,25 +78,27 @@ void TestSession::failureEndsTheStart()
     QVERIFY(messages.shown[0].text.size() > textStart.size());
 }
 
+QString TestSession::prepare(TempDatabase &database, int version)
+{
+    if (!database.isValid())
+        qFatal("%s", qPrintable(database.error()));
+    database.connection().detach();  // the embedded engine opens the file exclusively
+    QFile::remove(database.path());
+    try {
+        CreateDatabase(database.params(), version, QStringLiteral("Admin-1"));
+    } catch (const std::exception &e) {
+        qFatal("%s", e.what());
+    }
+    const QByteArray password = EncryptText(QStringLiteral("ignored when embedded")).toLatin1();
+    return writeIni("[database]\nembedded= yes \nhost=nowhere\nport=x\n"
+                    "database=${app_dir}Marvolen.fdb\nuser=SYSDBA\npassword=" + password + "\n");
+}
+
 void TestSession::opensEmbeddedDatabaseByPlaceholder()
 {
     TempDatabase database(QStringLiteral("Marvolen.fdb"));
-    QVERIFY2(database.isValid(), qPrintable(database.error()));
-#if __has_include("app/schema/database_creator.h")
-    database.connection().detach();
-    QFile::remove(database.path());
-    try {
-        CreateDatabase(database.params(), 7, QStringLiteral("Admin-1"));
-    } catch (const std::exception &e) {
-        QFAIL(e.what());
-    }
-#endif
-    database.connection().detach();  // the embedded engine opens the file exclusively
-
+    const QString ini = prepare(database, kRequiredDatabaseVersion);
     ScriptedMessages messages;
-    const QByteArray password = EncryptText(QStringLiteral("ignored when embedded")).toLatin1();
-    const QString ini = writeIni("[database]\nembedded= yes \nhost=nowhere\nport=x\n"
-                                 "database=${app_dir}Marvolen.fdb\nuser=SYSDBA\npassword=" + password + "\n");
     {
         std::unique_ptr<TdmfDB> session = TdmfDB::Open(ini, database.dir() + u'/');
         QVERIFY2(session, qPrintable(messages.texts().join(u'|')));
@@ -112,5 +115,18 @@ void TestSession::opensEmbeddedDatabaseByPlaceholder()
     }
 }
 
+void TestSession::refusedUpgradeEndsTheStart()
+{
+    TempDatabase database(QStringLiteral("Marvolen.fdb"));
+    const QString ini = prepare(database, kRequiredDatabaseVersion - 1);
+    ScriptedMessages messages;
+    messages.answers << false;
+    QVERIFY(!TdmfDB::Open(ini, database.dir() + u'/'));
+    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(messages.shown[0].kind, MessageKind::Question);
+    QCOMPARE(messages.shown[1].kind, MessageKind::Warning);
+}
+
 QTEST_MAIN(TestSession)
 #include "tst_session.moc"
+

@@ -1,5 +1,4 @@
 # TdmfDB: configuration file -> connection -> database version check
 list(APPEND MV_APP_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tdmfdb.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/version_gate.cpp
 )

@@ -1,7 +1,7 @@
 #include "app/session/tdmfdb.h"
 
 #include "app/config/ini_file.h"
-#include "app/session/version_gate.h"
+#include "app/schema/version_check.h"
 #include "common/errors.h"
 #include "common/messages.h"
 
@@ -27,7 +27,8 @@ TdmfDB &dmfDB()
     return *openSession;
 }
 
-std::unique_ptr<TdmfDB> TdmfDB::Open(const QString &configFile, const QString &appFolder)
+std::unique_ptr<TdmfDB> TdmfDB::Open(const QString &configFile, const QString &appFolder,
+                                     const UpgradeProgress &progress)
 {
     const QString fullPath = QFileInfo(configFile).absoluteFilePath();
     IniFile ini;
@@ -45,7 +46,7 @@ std::unique_ptr<TdmfDB> TdmfDB::Open(const QString &configFile, const QString &a
     if (!session->connect(prop))
         return nullptr;
     openSession = session.get();
-    if (!PassesVersionCheck(session->m_cnMain))
+    if (!CheckDatabaseVersion(session->m_cnMain, progress))
         return nullptr;
     return session;
 }

@@ -7,15 +7,18 @@
 //   dmfDB().cnMain().query(...);
 //
 // Opening checks that the configuration file exists, reads it, connects and
-// runs the database version check; each failure shows its message.
+// runs the database version check (an older database is upgraded when the
+// user agrees; progress reports each step); each failure shows its message.
 #include "app/config/connection_properties.h"
+#include "app/schema/db_upgrade.h"
 #include "platform/db/connection.h"
 
 #include <memory>
 
 class TdmfDB {
 public:
-    static std::unique_ptr<TdmfDB> Open(const QString &configFile, const QString &appFolder);
+    static std::unique_ptr<TdmfDB> Open(const QString &configFile, const QString &appFolder,
+                                        const UpgradeProgress &progress = {});
     ~TdmfDB();  // disconnects
     TdmfDB(const TdmfDB &) = delete;
     TdmfDB &operator=(const TdmfDB &) = delete;
