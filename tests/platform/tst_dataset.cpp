@@ -1,6 +1,7 @@
 // Datasets against a real embedded database: states and event order, field
 // change chains, master-detail, checks before posting, errors turned into the
 // standard texts, exact decimals, Polish text, sort, locate, filter, model.
+#include "catchall.h"
 #include "dataset.h"
 #include "datasetmodel.h"
 #include "errors.h"
@@ -9,8 +10,6 @@
 #include "standardhandling.h"
 #include "tempdatabase.h"
 #include <QTest>
-
-#define CATCH_ALL catch (const std::exception &e) { QFAIL(qPrintable(ExceptionText(e))); }
 
 class TestDataset : public QObject {
     Q_OBJECT
@@ -44,9 +43,7 @@ void TestDataset::init()
     db = std::make_unique<TempDatabase>();
     QVERIFY2(db->isValid(), qPrintable(db->error()));
     msgs = std::make_unique<ScriptedMessages>();
-    try {
-        Transaction tr(db->connection());
-        tr.executeScript(R"(
+    const QString error = db->runScript(R"(
             CREATE TABLE lata (rok_id INTEGER NOT NULL, rok_lp INTEGER, rok_nazwa VARCHAR(10) NOT NULL,
               rok_f_aktualny SMALLINT DEFAULT 1 NOT NULL, rok_kwota NUMERIC(18,4),
               CONSTRAINT ck_lata1 CHECK (rok_lp IS NULL OR rok_lp >= 0),
@@ -63,9 +60,7 @@ void TestDataset::init()
             INSERT INTO zest VALUES (2, 100, 'b');
             INSERT INTO zest VALUES (3, 101, 'c');
         )");
-        tr.commit();
-    }
-    CATCH_ALL
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestDataset::cleanup()
@@ -137,7 +132,7 @@ void TestDataset::eventOrder()
         QCOMPARE(log.join(','), QString("beforeDelete,beforeScroll,afterDelete,afterScroll,beforeClose,afterClose"));
         QCOMPARE(db->connection().queryValue("SELECT COUNT(*) FROM lata").toInt(), 3);
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestDataset::beforeEventRefusesSilently()
@@ -154,7 +149,7 @@ void TestDataset::beforeEventRefusesSilently()
         QCOMPARE(d.state(), DatasetState::Browse);
         QCOMPARE(msgs->texts(), QStringList{"Nie wolno."});
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestDataset::movingPostsAndFailedPostKeepsValues()
@@ -186,7 +181,7 @@ void TestDataset::movingPostsAndFailedPostKeepsValues()
     } catch (const UserError &) {
         QCOMPARE(ds->state(), DatasetState::Edit);
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestDataset::fieldChangeChain()
@@ -211,7 +206,7 @@ void TestDataset::fieldChangeChain()
         QCOMPARE(db->connection().queryValue("SELECT rok_kwota FROM lata WHERE rok_id = 100").value<Decimal>().toString(),
                  QString("20.0000"));
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestDataset::masterDetailReReads()
@@ -246,7 +241,7 @@ void TestDataset::masterDetailReReads()
         m.cancel();
         QCOMPARE(detail.recordCount(), 2);
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestDataset::keyErrorsBecomeStandardTexts()
@@ -283,7 +278,7 @@ void TestDataset::keyErrorsBecomeStandardTexts()
         QCOMPARE(msgs->shown.size(), 1);
         QCOMPARE(msgs->shown[0].caption, ApplicationTitle());
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestDataset::checksBeforePost_data()
@@ -310,7 +305,7 @@ void TestDataset::checksBeforePost()
         QCOMPARE(d.state(), message.isEmpty() ? DatasetState::Browse : DatasetState::Insert);
         QCOMPARE(d.field("rok_nazwa").asString(), name);
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestDataset::polishTextAndExactDecimals()
@@ -337,7 +332,7 @@ void TestDataset::polishTextAndExactDecimals()
         QCOMPARE(d.field("rok_kwota").displayText(), QString("0,0130"));
         QVERIFY_THROWS_EXCEPTION(UserError, d.field("rok_kwota").setText("12x"));
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestDataset::refreshKeepPosition()
@@ -358,7 +353,7 @@ void TestDataset::refreshKeepPosition()
         RefreshKeepPosition(d, "rok_id");
         QCOMPARE(d.recNo(), 2);
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestDataset::sortLocateFilter()
@@ -385,7 +380,7 @@ void TestDataset::sortLocateFilter()
         QCOMPARE(d.recordCount(), 3);
         QCOMPARE(d.sql().contains("ORDER BY rok_lp"), true);
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestDataset::explicitStatementsWithOldValues()
@@ -408,7 +403,7 @@ void TestDataset::explicitStatementsWithOldValues()
         d.deleteRecord();
         QCOMPARE(db->connection().queryValue("SELECT COUNT(*) FROM zest").toInt(), 3);
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestDataset::joinedColumnsAreNotWritten()
@@ -427,7 +422,7 @@ void TestDataset::joinedColumnsAreNotWritten()
         QCOMPARE(db->connection().queryValue("SELECT rok_nazwa FROM lata WHERE rok_id = 100").toString(), QString("2022"));
         QCOMPARE(db->connection().queryValue("SELECT z_opis FROM zest WHERE z_id = 1").toString(), QString("x"));
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestDataset::modelEditsInPlace()
@@ -461,7 +456,7 @@ void TestDataset::modelEditsInPlace()
         d.cancel();
         QCOMPARE(model.rowCount(), 3);
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 QTEST_GUILESS_MAIN(TestDataset)

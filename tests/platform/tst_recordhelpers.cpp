@@ -1,13 +1,12 @@
 // The record helpers shared by every table: keys, display order, the active
 // filter, delete confirmation, error translation and the standard handling.
+#include "catchall.h"
 #include "errors.h"
 #include "recordhelpers.h"
 #include "scriptedmessages.h"
 #include "standardhandling.h"
 #include "tempdatabase.h"
 #include <QTest>
-
-#define CATCH_ALL catch (const std::exception &e) { QFAIL(qPrintable(ExceptionText(e))); }
 
 class TestRecordHelpers : public QObject {
     Q_OBJECT
@@ -37,9 +36,7 @@ void TestRecordHelpers::init()
     db = std::make_unique<TempDatabase>();
     QVERIFY2(db->isValid(), qPrintable(db->error()));
     msgs = std::make_unique<ScriptedMessages>();
-    try {
-        Transaction tr(db->connection());
-        tr.executeScript(R"(
+    const QString error = db->runScript(R"(
             CREATE TABLE rdz_odbiornikow_sc (rdz_id INTEGER NOT NULL, rdz_lp INTEGER, rdz_nazwa VARCHAR(40) NOT NULL,
               rdz_f_aktualny SMALLINT NOT NULL, rdz_uwagi VARCHAR(20),
               CONSTRAINT pk_rdz_odbiornikow_sc PRIMARY KEY (rdz_id),
@@ -53,9 +50,7 @@ void TestRecordHelpers::init()
             INSERT INTO rdz_odbiornikow_sc VALUES (102, 30, 'morze', 0, NULL);
             INSERT INTO puste VALUES (1, 5, 0);
         )");
-        tr.commit();
-    }
-    CATCH_ALL
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestRecordHelpers::cleanup()
@@ -86,7 +81,7 @@ void TestRecordHelpers::nextLp()
         c.execute("DELETE FROM puste");
         QCOMPARE(GetNextLp(c, "p_lp", "puste", 10), 10);
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestRecordHelpers::firstActiveId()
@@ -96,7 +91,7 @@ void TestRecordHelpers::firstActiveId()
         QCOMPARE(GetFirstActiveId(c, "rdz_id", "rdz_lp", "rdz_f_aktualny", "rdz_odbiornikow_sc"), 101);
         QCOMPARE(GetFirstActiveId(c, "p_id", "p_lp", "p_f_aktualny", "puste"), 0);
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestRecordHelpers::activeFilter_data()
@@ -125,7 +120,7 @@ void TestRecordHelpers::activeFilter()
             got << d.field("rdz_id").asInteger();
         QCOMPARE(got, ids);
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestRecordHelpers::openActiveOnly()
@@ -139,7 +134,7 @@ void TestRecordHelpers::openActiveOnly()
         QCOMPARE(d.field("rdz_nazwa").asString(), QString("jezioro"));
         QCOMPARE(d.field("clc_f_aktualny").asString(), QString("+"));
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestRecordHelpers::newIdsAndStandardNewRow()
@@ -168,7 +163,7 @@ void TestRecordHelpers::newIdsAndStandardNewRow()
         QCOMPARE(msgs->texts(), QStringList{"Rodzaj odbiornika scieków o takim kluczu już istnieje."});
         QCOMPARE(d.state(), DatasetState::Insert);
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestRecordHelpers::confirmDelete()
@@ -187,7 +182,7 @@ void TestRecordHelpers::confirmDelete()
         QCOMPARE(d.recordCount(), 2);
         QCOMPARE(db->connection().queryValue("SELECT COUNT(*) FROM rdz_odbiornikow_sc").toInt(), 2);
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestRecordHelpers::onlyDuplicateKeysAreTranslated()
@@ -227,7 +222,7 @@ void TestRecordHelpers::stateHelpersToleratePointlessCalls()
         CloseDataSet(&d);
         QVERIFY(!d.isActive());
     }
-    CATCH_ALL
+    MV_CATCH_ALL
 }
 
 void TestRecordHelpers::identifiersOnly()

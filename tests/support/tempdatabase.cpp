@@ -1,5 +1,6 @@
 #include "tempdatabase.h"
 
+#include "errors.h"
 #include "fberror.h"
 
 TempDatabase::TempDatabase(const QString &fileName) : m_connection(std::make_unique<Connection>())
@@ -24,5 +25,17 @@ TempDatabase::~TempDatabase()
         m_connection->detach();
     } catch (const FbError &) {
         // The folder goes anyway.
+    }
+}
+
+QString TempDatabase::runScript(const QString &script)
+{
+    try {
+        Transaction tr(*m_connection);
+        tr.executeScript(script);
+        tr.commit();
+        return QString();
+    } catch (const std::exception &e) {
+        return ExceptionText(e);
     }
 }
