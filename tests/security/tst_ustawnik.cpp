@@ -26,6 +26,7 @@ private slots:
     void fileCheck();
     void connectionTest_data();
     void connectionTest();
+    void pathArgumentNamesTheFile();
 
 private:
     QString iniPath() const { return m_dir.filePath("Marvolen.ini"); }
@@ -231,6 +232,12 @@ void TestUstawnik::connectionTest()
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(int(messages.shown[0].kind), kind);
     QVERIFY2(messages.shown[0].text.startsWith(textStart), qPrintable(messages.shown[0].text));
+}
+
+void TestUstawnik::pathArgumentNamesTheFile()
+{
+    QCOMPARE(ustawnik::ConfigFileFromArguments({"Ustawnik"}, "/opt/m/"), QStringLiteral("/opt/m/Marvolen.ini"));
+    QCOMPARE(ustawnik::ConfigFileFromArguments({"Ustawnik", "../inny.ini", "x"}, "/opt/m/"), QStringLiteral("../inny.ini"));
 }
 
 QTEST_MAIN(TestUstawnik)

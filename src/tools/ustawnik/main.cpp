@@ -8,8 +8,7 @@
 int main(int argc, char *argv[])
 {
     return RunOneWindowProgram(argc, argv, QStringLiteral("Konfigurator aplikacji Marvolen"), [] {
-        const QStringList arguments = QCoreApplication::arguments();
-        const QString configFile = arguments.size() > 1 ? arguments[1] : ApplicationFolder() + QStringLiteral("Marvolen.ini");
+        const QString configFile = ustawnik::ConfigFileFromArguments(QCoreApplication::arguments(), ApplicationFolder());
         return std::make_unique<ustawnik::TMain>(configFile, ApplicationFolder());
     });
 }

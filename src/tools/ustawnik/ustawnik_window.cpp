@@ -54,6 +54,7 @@ TMain::TMain(const QString &configFile, const QString &appFolder, QWidget *paren
 
     QPushButton *chooseButton = addButton(QStringLiteral("chooseButton"), QStringLiteral("Wybierz plik bazy danych dokumentów"));
     chooseButton->setText(QStringLiteral("..."));
+    chooseButton->setFixedWidth(chooseButton->sizeHint().height() + 8);
     QPushButton *checkButton = addButton(QStringLiteral("checkFileButton"), QStringLiteral("Sprawdź, czy plik bazy danych istnieje"));
     checkButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
     QPushButton *testButton = addButton(QStringLiteral("testConnectionButton"), QStringLiteral("Testuj połączenie z bazą danych"));
@@ -155,6 +156,11 @@ void TMain::cancel()
 {
     if (AskYesNo(QStringLiteral("Czy napewno anulować zmiany w pliku kofiguracyjnym?")))
         close();
+}
+
+QString ConfigFileFromArguments(const QStringList &arguments, const QString &appFolder)
+{
+    return arguments.size() > 1 ? arguments[1] : appFolder + QStringLiteral("Marvolen.ini");
 }
 
 }  // namespace ustawnik

@@ -35,4 +35,7 @@ private:
     QLineEdit *m_password;
 };
 
+// "Marvolen.ini" in the program folder, or the first argument unchanged.
+QString ConfigFileFromArguments(const QStringList &arguments, const QString &appFolder);
+
 }  // namespace ustawnik
