@@ -152,12 +152,14 @@ void TestConfigFile::iniKeepsEverythingElse()
 
 void TestConfigFile::iniMatchesNamesInAnyCase()
 {
-    IniFile ini = Ini("[DataBase]\nHOST=a\n");
+    IniFile ini = Ini("[DataBase]\nHOST=a\n[ other ]\n quoted = \" /a b/c.fdb \" \nhalf='x\n");
     QCOMPARE(ini.value("database", "host"), std::optional<QString>("a"));
+    QCOMPARE(ini.value("other", "quoted"), std::optional<QString>(" /a b/c.fdb "));
+    QCOMPARE(ini.value("other", "half"), std::optional<QString>("'x"));
     QCOMPARE(ini.value("database", "port"), std::nullopt);
     QCOMPARE(ini.value("other", "host"), std::nullopt);
     ini.setValue("database", "host", "b");
-    QCOMPARE(ini.toBytes(), QByteArray("[DataBase]\nhost=b\n"));
+    QVERIFY(ini.toBytes().startsWith("[DataBase]\nhost=b\n[ other ]"));
 }
 
 void TestConfigFile::iniAddsKeysAndSections()

@@ -21,6 +21,16 @@ QString TrimBlanks(const QString &text)
     return text.mid(from, to - from);
 }
 
+// As the Windows profile functions read it: blanks around the value go, and
+// so do quotes (single or double) that enclose it.
+QString ValueText(const QString &text)
+{
+    QString value = TrimBlanks(text);
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
+
 bool SameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -60,7 +70,7 @@ IniFile::Line IniFile::parse(const QByteArray &raw, const QString &section) cons
         const qsizetype equals = text.indexOf(u'=');
         if (equals > 0) {
             line.key = TrimBlanks(text.left(equals));
-            line.value = TrimBlanks(text.mid(equals + 1));
+            line.value = ValueText(text.mid(equals + 1));
         }
     }
     return line;

@@ -8,7 +8,8 @@
 //   ini.save(path);                          // UserError when it cannot be written
 //
 // Section and key names match in any letter case, as the Windows profile
-// functions do; a value is read with the blanks around it removed. Every line
+// functions do; a value is read with the blanks and the quotes around it
+// removed. Every line
 // that is not changed is written back byte for byte, comments and other
 // sections included; a new key goes to the end of its section, a new section
 // to the end of the file.
