@@ -3,6 +3,8 @@
 #include "errors.h"
 #include "schema_resources.h"
 
+#include <QHash>
+
 QList<QStringList> ParseCsv(const QString &text)
 {
     QList<QStringList> records;
@@ -53,12 +55,16 @@ QList<QStringList> ParseCsv(const QString &text)
     return records;
 }
 
-DataFile DataFile::load(const QString &table)
+const DataFile &DataFile::load(const QString &table)
 {
+    static QHash<QString, DataFile> parsed;
+    auto it = parsed.constFind(table);
+    if (it != parsed.constEnd())
+        return *it;
     const QString text = DataFileText(table);
     if (text.isNull())
         throw UserError(QStringLiteral("Brak pliku danych: data/%1.csv").arg(table));
-    return parse(table, text);
+    return *parsed.insert(table, parse(table, text));
 }
 
 DataFile DataFile::parse(const QString &table, const QString &text)

@@ -3,7 +3,7 @@
 // RFC 4180 quoting, first line = column names. Columns starting with "_" are
 // notes, except "_step": the schema version that brings the row (1 = the
 // base database, N = the step (N-1) -> N). An empty cell is NULL.
-//   DataFile f = DataFile::load("lata");      // UserError when missing or malformed
+//   const DataFile &f = DataFile::load("lata");  // UserError when missing or malformed
 //   for (const DataRow &row : f.rowsOfStep(7)) row.value("rok_id");
 #include <QList>
 #include <QString>
@@ -17,7 +17,8 @@ struct DataRow {
 
 class DataFile {
 public:
-    static DataFile load(const QString &table);
+    // Parsed once per run; the files are built into the program.
+    static const DataFile &load(const QString &table);
     static DataFile parse(const QString &table, const QString &text);
 
     const QString &table() const { return m_table; }

@@ -69,11 +69,6 @@ ScriptRunner::ScriptRunner(Connection &connection, int version)
 {
 }
 
-ScriptRunner::~ScriptRunner()
-{
-    qDeleteAll(m_files);
-}
-
 QStringList ScriptRunner::LoadedTables(const QStringList &statements)
 {
     QStringList tables;
@@ -93,14 +88,6 @@ void ScriptRunner::checkDataFilesCovered(const QStringList &statements) const
             throw UserError(QStringLiteral("Plik danych data/%1.csv ma wiersze wersji %2, których skrypt tej wersji nie wczytuje.")
                                 .arg(table).arg(m_version));
     }
-}
-
-const DataFile &ScriptRunner::dataFile(const QString &table)
-{
-    auto it = m_files.find(table);
-    if (it == m_files.end())
-        it = m_files.insert(table, new DataFile(DataFile::load(table)));
-    return **it;
 }
 
 void ScriptRunner::run(const QString &script, Mode mode)
@@ -126,9 +113,9 @@ void ScriptRunner::runStatement(const QString &statement, int number, Mode mode)
     const Directive d = ParseDirective(statement);
     Transaction tr(m_connection);
     if (d.verb == QLatin1String("load"))
-        LoadDataRows(tr, dataFile(d.table), m_version);
+        LoadDataRows(tr, DataFile::load(d.table), m_version);
     else if (d.verb == QLatin1String("fill"))
-        FillDataColumns(tr, dataFile(d.table), m_version, d.columns);
+        FillDataColumns(tr, DataFile::load(d.table), m_version, d.columns);
     else
         tr.execute(statement);
     if (mode == Resumable)

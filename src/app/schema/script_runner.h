@@ -12,20 +12,17 @@
 // transaction as the statement itself, so a step that failed half-way goes
 // on from the failed statement when it is run again.
 //   ScriptRunner(conn, 7).run(SchemaScript("v6_v7"), ScriptRunner::Resumable);
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class Connection;
-class DataFile;
 
 class ScriptRunner {
 public:
     enum Mode { Once, Resumable };
 
     ScriptRunner(Connection &connection, int version);
-    ~ScriptRunner();
 
     void run(const QString &script, Mode mode);
 
@@ -35,9 +32,7 @@ public:
 private:
     void checkDataFilesCovered(const QStringList &statements) const;
     void runStatement(const QString &statement, int number, Mode mode);
-    const DataFile &dataFile(const QString &table);
 
     Connection &m_connection;
     int m_version;
-    QHash<QString, DataFile *> m_files;
 };
