@@ -98,7 +98,7 @@ QString TprtScTabelaA::mainSql() const
 
 QList<Section> TprtScTabelaA::body(double width) const
 {
-    const QList<double> w{12, 18, width - 12 - 18 - 8 * 18 - 22, 18, 18, 18, 18, 18, 18, 18, 18, 22};
+    const QList<double> w{10, 16, width - 10 - 16 - 7 * 16 - 22, 16, 16, 16, 16, 16, 16, 16, 22};
     Band head(w);
     head.label(0, 0, "Wprowadzane ścieki ", TitleStyle(), 2)
         .label(0, 1, "kod").label(1, 1, "ilość [m³]")

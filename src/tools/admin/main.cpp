@@ -3,7 +3,7 @@
 #include "build_settings.h"
 #include "tools/admin/commands.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QList>
 
 #include <algorithm>
@@ -73,7 +73,10 @@ int UsageError(const QString &text)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // No screen is needed: printouts are painted offscreen (fonts need a GUI application).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("marvolen-admin"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(buildsettings::version));
 
