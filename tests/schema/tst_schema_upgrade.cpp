@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "schema_fixture.h"
 #include "scriptedmessages.h"
+#include "tempdatabase.h"
 #include "app/schema/version_check.h"
 
 #include <QtTest>
@@ -16,6 +17,7 @@ private slots:
     void everyVersionUpgradesToTheSameSchema();
     void currentVersionStartsSilently();
     void newerVersionIsRefused();
+    void databaseWithoutVersionTableIsRefused();
     void declinedUpgradeEndsTheProgram();
     void version5RunsTwoSteps();
     void emptyVersionTableReadsZero();
@@ -113,6 +115,18 @@ void TestSchemaUpgrade::newerVersionIsRefused()
     QCOMPARE(messages.shown[0].kind, MessageKind::Warning);
     QCOMPARE(messages.shown[0].text,
              QStringLiteral("Aplikacja zostanie zamknięta ze względu na nieodpowiednią wersję bazy danych."));
+}
+
+void TestSchemaUpgrade::databaseWithoutVersionTableIsRefused()
+{
+    TempDatabase db;
+    QVERIFY2(db.isValid(), qPrintable(db.error()));
+    ScriptedMessages messages;
+    QVERIFY(!CheckDatabaseVersion(db.connection()));
+    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(messages.shown[0].kind, MessageKind::Error);
+    QVERIFY(messages.shown[0].text.startsWith(QStringLiteral("Nie można odczytać wersji bazy danych: ")));
+    QCOMPARE(messages.shown[1].kind, MessageKind::Warning);
 }
 
 void TestSchemaUpgrade::declinedUpgradeEndsTheProgram()

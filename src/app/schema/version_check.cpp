@@ -1,12 +1,21 @@
 #include "version_check.h"
 
 #include "database_version.h"
+#include "errors.h"
 #include "messages.h"
 
 bool CheckDatabaseVersion(Connection &connection, const UpgradeProgress &progress)
 {
     const QString refused = QStringLiteral("Aplikacja zostanie zamknięta ze względu na nieodpowiednią wersję bazy danych.");
-    const int version = ReadDatabaseVersion(connection);
+    int version = 0;
+    try {
+        version = ReadDatabaseVersion(connection);
+    } catch (const std::exception &e) {
+        // Not a database of this program (no version table) or a broken one.
+        ShowError(QStringLiteral("Nie można odczytać wersji bazy danych: ") + ExceptionText(e));
+        ShowWarning(refused);
+        return false;
+    }
     if (version == kRequiredDatabaseVersion)
         return true;
     if (version > kRequiredDatabaseVersion) {
