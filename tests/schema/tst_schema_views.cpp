@@ -13,6 +13,7 @@ private slots:
     void receiversAloneReachTheSummary();
     void placesOfAirUse();
     void deletingAStatementRemovesEverythingBelow();
+    void deletingAYearRemovesItsRates();
 
 private:
     void insert(const QString &table, const QVariantMap &values);
@@ -146,6 +147,24 @@ void TestSchemaViews::deletingAStatementRemovesEverythingBelow()
                                   "oplaty_ta", "zestawienia_zbiorcze", "pozycje_zzb"})
             QVERIFY2(m_db.count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) == 0, table);
         QCOMPARE(m_db.count("SELECT COUNT(*) FROM odbiorniki_sc"), 1); // the other statement's receiver
+    } catch (const std::exception &e) {
+        QFAIL(qPrintable(ExceptionText(e)));
+    }
+}
+
+void TestSchemaViews::deletingAYearRemovesItsRates()
+{
+    const QStringList rateTables = {"stawki_tc", "stawki_pw", "so_tabela_a", "so_tabela_b", "so_tabela_c", "so_tabela_d",
+                                    "so_tabela_g", "so_tabela_l", "stawki_tb", "stawki_silnik_paliwo"};
+    try {
+        m_db.connection().execute("DELETE FROM lata WHERE rok_id = 1001");
+        for (const QString &table : rateTables) {
+            const QString prefix = m_db.columns(table).first().section('_', 0, 0);
+            QVERIFY2(m_db.count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2_rok_id = 1001").arg(table, prefix)) == 0,
+                     qPrintable(table));
+            QVERIFY2(m_db.count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2_rok_id = 1002").arg(table, prefix)) > 0,
+                     qPrintable(table));
+        }
     } catch (const std::exception &e) {
         QFAIL(qPrintable(ExceptionText(e)));
     }
