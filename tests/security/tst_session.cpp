@@ -23,7 +23,8 @@ private slots:
 
 private:
     QString writeIni(const QByteArray &content);
-    // An embedded database of the given version and a configuration file naming it.
+    // An embedded database of the given version and a configuration file
+    // naming it; an empty path when the database could not be made.
     QString prepare(TempDatabase &database, int version);
     QTemporaryDir m_dir;
 };
@@ -80,14 +81,17 @@ void TestSession::failureEndsTheStart()
 
 QString TestSession::prepare(TempDatabase &database, int version)
 {
-    if (!database.isValid())
-        qFatal("%s", qPrintable(database.error()));
+    if (!database.isValid()) {
+        qWarning("%s", qPrintable(database.error()));
+        return {};
+    }
     database.connection().detach();  // the embedded engine opens the file exclusively
     QFile::remove(database.path());
     try {
         CreateDatabase(database.params(), version, QStringLiteral("Admin-1"));
     } catch (const std::exception &e) {
-        qFatal("%s", e.what());
+        qWarning("%s", e.what());
+        return {};
     }
     const QByteArray password = EncryptText(QStringLiteral("ignored when embedded")).toLatin1();
     return writeIni("[database]\nembedded= yes \nhost=nowhere\nport=x\n"
@@ -98,6 +102,7 @@ void TestSession::opensEmbeddedDatabaseByPlaceholder()
 {
     TempDatabase database(QStringLiteral("Marvolen.fdb"));
     const QString ini = prepare(database, kRequiredDatabaseVersion);
+    QVERIFY(!ini.isEmpty());
     ScriptedMessages messages;
     {
         std::unique_ptr<TdmfDB> session = TdmfDB::Open(ini, database.dir() + u'/');
@@ -119,6 +124,7 @@ void TestSession::refusedUpgradeEndsTheStart()
 {
     TempDatabase database(QStringLiteral("Marvolen.fdb"));
     const QString ini = prepare(database, kRequiredDatabaseVersion - 1);
+    QVERIFY(!ini.isEmpty());
     ScriptedMessages messages;
     messages.answers << false;
     QVERIFY(!TdmfDB::Open(ini, database.dir() + u'/'));
