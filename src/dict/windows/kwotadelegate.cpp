@@ -28,12 +28,18 @@ int TKwotaDelegate::DecimalsOfRow(int row) const
     return precision_(dataset_->valueAt(row, dataset_->field(codeField_).index()).toString());
 }
 
+QString TKwotaDelegate::DisplayText(const QModelIndex &index) const
+{
+    const QVariant value = dataset_->valueAt(index.row(), dataset_->field(amountField_).index());
+    if (value.metaType() != QMetaType::fromType<Decimal>())
+        return QString();
+    return KwotaText(value.value<Decimal>(), DecimalsOfRow(index.row()));
+}
+
 void TKwotaDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    const QVariant value = dataset_->valueAt(index.row(), dataset_->field(amountField_).index());
-    if (value.metaType() == QMetaType::fromType<Decimal>())
-        option->text = KwotaText(value.value<Decimal>(), DecimalsOfRow(index.row()));
+    option->text = DisplayText(index);
 }
 
 void TKwotaDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const

@@ -13,6 +13,8 @@ public:
     TKwotaDelegate(Dataset *dataset, const QString &amountField, const QString &codeField,
                    int (*precision)(const QString &), QObject *parent = nullptr);
 
+    // The cell's text: the amount with its row's decimals, thousands separated.
+    QString DisplayText(const QModelIndex &index) const;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
