@@ -20,6 +20,7 @@ private slots:
     void failureEndsTheStart();
     void opensEmbeddedDatabaseByPlaceholder();
     void refusedUpgradeEndsTheStart();
+    void foreignDatabaseEndsTheStart();
 
 private:
     QString writeIni(const QByteArray &content);
@@ -131,6 +132,23 @@ void TestSession::refusedUpgradeEndsTheStart()
     QCOMPARE(messages.shown.size(), 2);
     QCOMPARE(messages.shown[0].kind, MessageKind::Question);
     QCOMPARE(messages.shown[1].kind, MessageKind::Warning);
+}
+
+// A database without the version table: a message and the end, never a crash.
+void TestSession::foreignDatabaseEndsTheStart()
+{
+    TempDatabase database(QStringLiteral("Marvolen.fdb"));
+    QVERIFY2(database.isValid(), qPrintable(database.error()));
+    database.connection().detach();
+    ScriptedMessages messages;
+    const QString ini = writeIni("[database]\nembedded=YES\ndatabase=${APP_DIR}Marvolen.fdb\nuser=SYSDBA\n");
+    try {
+        QVERIFY(!TdmfDB::Open(ini, database.dir() + u'/'));
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
+    QVERIFY(!messages.shown.isEmpty());
+    QVERIFY(messages.shown.last().kind != MessageKind::Question);
 }
 
 QTEST_MAIN(TestSession)

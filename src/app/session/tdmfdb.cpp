@@ -46,8 +46,13 @@ std::unique_ptr<TdmfDB> TdmfDB::Open(const QString &configFile, const QString &a
     if (!session->connect(prop))
         return nullptr;
     openSession = session.get();
-    if (!CheckDatabaseVersion(session->m_cnMain, progress))
+    try {
+        if (!CheckDatabaseVersion(session->m_cnMain, progress))
+            return nullptr;
+    } catch (const std::exception &e) {  // e.g. a database that is not ours at all
+        ShowError(ExceptionText(e));
         return nullptr;
+    }
     return session;
 }
 
