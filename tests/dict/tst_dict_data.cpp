@@ -473,6 +473,17 @@ void TestDictData::badInputKeepsTheRowInEdit()
             refused = e.message().contains(QStringLiteral("Wsp. różnicujący"));
         }
         QVERIFY(refused);
+        // Too large for the column: refused, the row stays as typed so far.
+        for (const char *tooLarge : {"99999999999999999999", "9999999999999999"}) {
+            bool tooLargeRefused = false;
+            try {
+                ds.field("rzgw_wsp_roznicujacy").setText(QString::fromLatin1(tooLarge));
+            } catch (const std::exception &) {
+                tooLargeRefused = true;
+            }
+            QVERIFY2(tooLargeRefused, tooLarge);
+            QCOMPARE(ds.state(), DatasetState::Insert);
+        }
         // A name longer than its column (80) is refused on save; nothing is written.
         ds.field("rzgw_nazwa").setValue(QString(81, QLatin1Char('x')));
         ds.field("rzgw_wsp_roznicujacy").setText(QStringLiteral("1,5"));
