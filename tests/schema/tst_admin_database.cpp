@@ -1,5 +1,6 @@
 // marvolen-admin create-db, upgrade and version, run as a user would.
 #include "connection.h"
+#include "firebirdtestserver.h"
 #include "security/string_digest.h"
 
 #include <QProcess>
@@ -12,6 +13,7 @@ class TestAdminDatabase : public QObject {
 
 private slots:
     void createUpgradeAndVersion();
+    void createOnAServer();
     void wrongUseIsRefused_data();
     void wrongUseIsRefused();
 
@@ -67,6 +69,25 @@ void TestAdminDatabase::createUpgradeAndVersion()
     const Result again = Run({QStringLiteral("create-db"), path});
     QCOMPARE(again.code, 1);
     QVERIFY(again.err.contains(QStringLiteral("Plik bazy danych już istnieje")));
+}
+
+// The same through a server: the file is named as the server sees it.
+void TestAdminDatabase::createOnAServer()
+{
+    FirebirdTestServer server;
+    if (!server.start())
+        QSKIP(qPrintable(server.error()));
+    const QString path = server.dir() + QStringLiteral("/serwer.fdb");
+    const QStringList connection = {QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
+                                    QStringLiteral("--port"), QString::number(server.port()),
+                                    QStringLiteral("--user"), QStringLiteral("SYSDBA"),
+                                    QStringLiteral("--password"), FirebirdTestServer::password()};
+    const Result created = Run(QStringList{QStringLiteral("create-db"), path, QStringLiteral("--admin-password"),
+                                           QStringLiteral("admin1")} + connection);
+    QVERIFY2(created.code == 0, qPrintable(created.err));
+    QVERIFY(!created.out.contains(QStringLiteral("Hasło użytkownika ADMIN")));
+    const Result version = Run(QStringList{QStringLiteral("version"), path} + connection);
+    QCOMPARE(version.out.trimmed(), QStringLiteral("7"));
 }
 
 void TestAdminDatabase::wrongUseIsRefused_data()
