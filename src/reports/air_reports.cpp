@@ -127,7 +127,7 @@ QList<Section> TprtGpTabelaAOplDlaZr::body(double width) const
     Band row(w);
     row.lineNumber(0)
         .calc(1, [](const RowContext &c) {
-            return c.text("sotg_rdz_gaz_pyl") + QStringLiteral(" [") + IntegerText(c.value("sotg_poz_wydr")) + QLatin1Char(']');
+            return c.text("sotg_rdz_gaz_pyl") + QStringLiteral(" [") + c.text("sotg_poz_wydr", Format::Integer) + QLatin1Char(']');
         })
         .field(2, "ota_skut_urz_ochr", Format::Dec2Grouped).field(3, "ota_wsk_emisji", Format::AsIs)
         .field(4, "ota_wielkosc_emisji", Format::Dec2Grouped).field(5, "ota_jedn_staw_opl", Format::Dec2Grouped)
@@ -234,7 +234,7 @@ QList<Section> TprtTabelaD::body(double width) const
         .label(5, 0, "Wysokość opłaty [zł]");
     Band row(w);
     // numbered by engine kind: all fuels of one engine carry its print position
-    row.calc(0, [](const RowContext &c) { return IntegerText(c.value("rds_poz_wydruku")); }, NumberStyle())
+    row.field(0, "rds_poz_wydruku", Format::Integer)
         .field(1, "rds_nazwa").field(2, "rps_nazwa").field(3, "otd_zuzycie_paliwa", Format::AsIs)
         .field(4, "otd_stawka_jedn", Format::AsIs).field(5, "otd_kwota", Format::AsIs);
     Section title;

@@ -1,5 +1,4 @@
 #include "report_parts.h"
-#include <cmath>
 
 namespace parts {
 
@@ -57,13 +56,6 @@ Section Table(const QString &dataset, QList<Band> header, Band row, QList<Band> 
     s.row = std::move(row);
     s.footer = std::move(footer);
     return s;
-}
-
-QString IntegerText(const QVariant &value)
-{
-    if (value.isNull() || !value.isValid())
-        return {};
-    return QString::number(std::llround(ToDouble(value)));
 }
 
 } // namespace parts

@@ -20,7 +20,5 @@ Band TotalBand(const QList<double> &widths, const CellFunction &value);
 CellFunction SumOf(const QString &field, Format format);
 // A table over a dataset: the header bands, one row band per row, the footer.
 Section Table(const QString &dataset, QList<Band> header, Band row, QList<Band> footer = {});
-// Text of a number value as an integer, e.g. a print position.
-QString IntegerText(const QVariant &value);
 
 } // namespace parts

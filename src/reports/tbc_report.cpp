@@ -92,8 +92,7 @@ report::Document TbcReport::prepare(const report::ReportData &data) const
     t.pageFooter = report::StandardPageFooter(t.contentWidthMm());
     t.sections.append(parts::HeaderLinesSection(t.contentWidthMm()));
     t.sections.append(body(t.contentWidthMm()));
-    report::Document doc = report::LayoutReport(t, data);
-    return doc;
+    return report::LayoutReport(t, data);
 }
 
 bool TbcReport::hasRows(const report::ReportData &data)
