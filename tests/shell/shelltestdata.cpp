@@ -1,6 +1,7 @@
 #include "shelltestdata.h"
 
 #include "connection.h"
+#include "common/security/string_digest.h"
 #include "standardhandling.h"
 
 void CreateCodeListTables(Connection &c) {
@@ -46,4 +47,35 @@ void SetupDetailList(Dataset &ds) {
 
 QVariant StoredValue(Connection &c, const QString &sql, int id) {
   return c.queryValue(sql, {{QStringLiteral("id"), id}});
+}
+
+void CreateUsersTables(Connection &c) {
+  c.execute(QStringLiteral(
+      "CREATE TABLE app_users (au_id INTEGER NOT NULL PRIMARY KEY, au_login VARCHAR(16), au_pw VARCHAR(48), "
+      "au_first_name VARCHAR(16), au_last_name VARCHAR(32) NOT NULL, au_active SMALLINT NOT NULL, "
+      "au_administrator SMALLINT NOT NULL, au_note VARCHAR(128), AU_BUSINESS_ROLE VARCHAR(64))"));
+  c.execute(QStringLiteral("CREATE UNIQUE INDEX ix_app_users1 ON app_users (au_login)"));
+  c.execute(QStringLiteral("CREATE TABLE upr_fun (uf_id INTEGER NOT NULL PRIMARY KEY, uf_nr INTEGER NOT NULL, "
+                           "uf_nazwa VARCHAR(128) NOT NULL)"));
+  c.execute(QStringLiteral("CREATE TABLE ap_uf (apuf_id INTEGER NOT NULL PRIMARY KEY, apuf_au_id INTEGER, "
+                           "apuf_uf_id INTEGER, apuf_uc VARCHAR(16), apuf_dc TIMESTAMP)"));
+  c.execute(QStringLiteral("CREATE GENERATOR g_app_users"));
+  c.execute(QStringLiteral("CREATE GENERATOR g_ap_uf"));
+  c.execute(QStringLiteral("SET GENERATOR g_app_users TO 1000"));
+  const struct {
+    int id;
+    const char *login, *password, *first, *last;
+    int active, admin;
+  } users[] = {{100, "ADMIN", "tajne", "", "Administrator", 1, 1},
+               {101, "JKOWAL", "haslo", " Jan ", "Kowalski ", 1, 0},
+               {102, "NIECZYNNY", "haslo", "Anna", "Nowak", 0, 0}};
+  for (const auto &u : users)
+    c.execute(QStringLiteral("INSERT INTO app_users (au_id, au_login, au_pw, au_first_name, au_last_name, au_active, "
+                             "au_administrator) VALUES (:id, :login, :pw, :first, :last, :active, :admin)"),
+              {{QStringLiteral("id"), u.id}, {QStringLiteral("login"), QString::fromLatin1(u.login)},
+               {QStringLiteral("pw"), DigestText(QString::fromLatin1(u.password))},
+               {QStringLiteral("first"), QString::fromLatin1(u.first)}, {QStringLiteral("last"), QString::fromLatin1(u.last)},
+               {QStringLiteral("active"), u.active}, {QStringLiteral("admin"), u.admin}});
+  c.execute(QStringLiteral("INSERT INTO upr_fun VALUES (101, 1, 'Zestawienia')"));
+  c.execute(QStringLiteral("INSERT INTO upr_fun VALUES (102, 2, 'Podmioty')"));
 }

@@ -9,5 +9,9 @@ void CreateCodeListTables(Connection &connection);
 // SELECT over tst with the active-flag parameters; nouns "Pozycji"/"Pozycja".
 void SetupCodeList(Dataset &dataset);
 void SetupDetailList(Dataset &dataset);
+// app_users, upr_fun and ap_uf as the program uses them, with ADMIN (administrator,
+// password "tajne"), JKOWAL (Jan Kowalski, password "haslo") and NIECZYNNY (inactive,
+// password "haslo"), and two program functions (uf_id 101, 102).
+void CreateUsersTables(Connection &connection);
 // A detail table row as stored (for checks that bypass the dataset).
 QVariant StoredValue(Connection &connection, const QString &sql, int id);

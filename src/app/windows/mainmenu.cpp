@@ -117,17 +117,16 @@ void TMain::BuildMenu() {
   kartotekiMenu_ = menus.value(QStringLiteral("Kartoteki"));
   windowMenu_ = menus.value(QStringLiteral("Okno"));
 
-  auto menuFor = [&](const QString &path) {
+  std::function<QMenu *(const QString &)> menuFor = [&](const QString &path) {
     if (QMenu *menu = menus.value(path))
       return menu;
     const int cut = path.lastIndexOf(QLatin1Char('|'));
-    QMenu *parentMenu = menus.value(path.left(cut));
-    QMenu *menu = parentMenu->addMenu(path.mid(cut + 1));
+    QMenu *menu = menuFor(path.left(cut))->addMenu(path.mid(cut + 1));
     menus.insert(path, menu);
     return menu;
   };
-  // Submenus first, in the order their first entry appears, so "Słowniki" opens
-  // "Ustawienia" and "Zmień hasło" follows it.
+  // Submenus appear where their first entry is, so "Słowniki" opens "Ustawienia" and
+  // "Zmień hasło" follows it.
   for (const MenuEntry &entry : kMenu) {
     QMenu *menu = menuFor(QString::fromUtf8(entry.path));
     if (entry.separatorBefore)

@@ -72,7 +72,12 @@ TMain::TMain(Connection &connection, QWidget *parent)
   SetAppMainWindow(this);
 }
 
-TMain::~TMain() = default;
+TMain::~TMain() {
+  // The children go after this destructor; their last activations must not reach
+  // the half-destroyed menu.
+  disconnect(mdiArea_, nullptr, this, nullptr);
+  disconnect(qApp, nullptr, this, nullptr);
+}
 
 QWidget *TMain::OpenChildWindow(const QString &className, TWindowState state, int limit) {
   QList<QMdiSubWindow *> open;
