@@ -62,14 +62,8 @@ QSet<int> FinishedStatements(Connection &connection, int version)
     return done;
 }
 
-} // namespace
-
-ScriptRunner::ScriptRunner(Connection &connection, int version)
-    : m_connection(connection), m_version(version)
-{
-}
-
-QStringList ScriptRunner::LoadedTables(const QStringList &statements)
+// Tables that the script loads with @load.
+QStringList LoadedTables(const QStringList &statements)
 {
     QStringList tables;
     for (const QString &statement : statements) {
@@ -78,6 +72,13 @@ QStringList ScriptRunner::LoadedTables(const QStringList &statements)
             tables << d.table;
     }
     return tables;
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(Connection &connection, int version)
+    : m_connection(connection), m_version(version)
+{
 }
 
 void ScriptRunner::checkDataFilesCovered(const QStringList &statements) const

@@ -14,7 +14,6 @@
 //   ScriptRunner(conn, 7).run(SchemaScript("v6_v7"), ScriptRunner::Resumable);
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class Connection;
 
@@ -25,9 +24,6 @@ public:
     ScriptRunner(Connection &connection, int version);
 
     void run(const QString &script, Mode mode);
-
-    // Tables that the script loads with @load.
-    static QStringList LoadedTables(const QStringList &statements);
 
 private:
     void checkDataFilesCovered(const QStringList &statements) const;
