@@ -47,7 +47,7 @@ void TprtScTabelaNag::calculate(QueryResult &rows) const
 
 QList<Section> TprtScTabelaNag::body(double width) const
 {
-    const QList<double> w{10, 40, 35, width - 170, 55, 30};
+    const QList<double> w{10, 35, 30, width - 145, 45, 25};
     Band head(w);
     head.label(0, 0, "Lp.", TitleStyle(), 1, 2)
         .label(1, 0, "Odbiornik ścieków", TitleStyle(), 2)

@@ -21,8 +21,10 @@ void PrintDocument(const report::Document &doc, const QString &title, QWidget *p
 
 void ExportPdf(const report::Document &doc, const QString &title, QWidget *parent)
 {
+    // the export replaces a chosen file without asking
     const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Eksport do PDF"), title + QStringLiteral(".pdf"),
-                                                      QStringLiteral("Pliki PDF (*.pdf)"));
+                                                      QStringLiteral("Pliki PDF (*.pdf)"), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     QString error;
