@@ -11,6 +11,7 @@ DeliveredDatabase::DeliveredDatabase()
     try {
         CreateDatabase(params, 7, QStringLiteral("test-admin"));
         m_connection->attach(params);
+        m_dict = std::make_unique<TdmfDict>(*m_connection);
     } catch (const std::exception &e) {
         m_error = ExceptionText(e);
     }
@@ -18,6 +19,7 @@ DeliveredDatabase::DeliveredDatabase()
 
 DeliveredDatabase::~DeliveredDatabase()
 {
+    m_dict.reset();
     try {
         m_connection->detach();
     } catch (const std::exception &) {

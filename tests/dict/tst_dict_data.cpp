@@ -65,26 +65,21 @@ private slots:
 private:
     Connection &conn() { return m_db->connection(); }
     std::unique_ptr<DeliveredDatabase> m_db;
-    std::unique_ptr<TdmfDict> m_dict;
+    TdmfDict *m_dict = nullptr;
 };
 
 void TestDictData::initTestCase()
 {
     m_db = std::make_unique<DeliveredDatabase>();
     QVERIFY2(m_db->isValid(), qPrintable(m_db->error()));
-    try {
-        m_dict = std::make_unique<TdmfDict>(conn());
-    } catch (const std::exception &e) {
-        QFAIL(qPrintable(ExceptionText(e)));
-    }
-    QCOMPARE(dmfDict, m_dict.get());
+    m_dict = &m_db->dict();
+    QCOMPARE(dmfDict, m_dict);
 }
 
 void TestDictData::cleanupTestCase()
 {
-    m_dict.reset();
-    QVERIFY(dmfDict == nullptr);
     m_db.reset();
+    QVERIFY(dmfDict == nullptr);
 }
 
 void TestDictData::cleanup()

@@ -5,7 +5,6 @@
 #include "delivereddb.h"
 #include "dict/dmdict.h"
 #include "dict/windows/dictwindow.h"
-#include "errors.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -23,7 +22,6 @@ private slots:
 
 private:
     std::unique_ptr<DeliveredDatabase> m_db;
-    std::unique_ptr<TdmfDict> m_dict;
     std::unique_ptr<TMain> m_main;
 };
 
@@ -31,20 +29,14 @@ void TestDictMenu::initTestCase()
 {
     m_db = std::make_unique<DeliveredDatabase>();
     QVERIFY2(m_db->isValid(), qPrintable(m_db->error()));
-    try {
-        RegisterWindowClasses([this]() -> Connection & { return m_db->connection(); });
-        m_main = std::make_unique<TMain>(m_db->connection());
-        m_dict = std::make_unique<TdmfDict>(m_db->connection());
-    } catch (const std::exception &e) {
-        QFAIL(qPrintable(ExceptionText(e)));
-    }
+    RegisterWindowClasses([this]() -> Connection & { return m_db->connection(); });
+    m_main = std::make_unique<TMain>(m_db->connection());
     m_main->show();
 }
 
 void TestDictMenu::cleanupTestCase()
 {
     m_main.reset();
-    m_dict.reset();
     m_db.reset();
 }
 

@@ -59,26 +59,18 @@ private slots:
 
 private:
     std::unique_ptr<DeliveredDatabase> m_db;
-    std::unique_ptr<TdmfDict> m_dict;
+    TdmfDict *m_dict = nullptr;
 };
 
 void TestDictWindows::initTestCase()
 {
     m_db = std::make_unique<DeliveredDatabase>();
     QVERIFY2(m_db->isValid(), qPrintable(m_db->error()));
-    try {
-        m_dict = std::make_unique<TdmfDict>(m_db->connection());
-        RegisterDictWindows();
-    } catch (const std::exception &e) {
-        QFAIL(qPrintable(ExceptionText(e)));
-    }
+    m_dict = &m_db->dict();
+    RegisterDictWindows();
 }
 
-void TestDictWindows::cleanupTestCase()
-{
-    m_dict.reset();
-    m_db.reset();
-}
+void TestDictWindows::cleanupTestCase() { m_db.reset(); }
 
 void TestDictWindows::everyClassOpensOnItsDataset()
 {
@@ -90,7 +82,7 @@ void TestDictWindows::everyClassOpensOnItsDataset()
         QVERIFY2(window, qPrintable(def.className));
         QCOMPARE(window->windowTitle(), def.caption);
         Dataset *ds = window->DataSet();
-        QCOMPARE(ds, &(m_dict.get()->*(def.dataset)));
+        QCOMPARE(ds, &(m_dict->*(def.dataset)));
         QVERIFY2(ds->isActive() && !ds->isEmpty(), qPrintable(def.className));
         QCOMPARE(window->Grid()->ColumnCount(), def.columns.size());
         QCOMPARE(window->mnuSlownik->title(), def.menuCaption.isEmpty() ? QStringLiteral("&Słownik") : def.menuCaption);
