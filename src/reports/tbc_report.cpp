@@ -77,10 +77,12 @@ report::ReportData TbcReport::openData(Connection &connection) const
     for (const Linked &linked : linkedQueries())
         data.datasets.insert(linked.dataset, connection.query(linked.sql, paramsOf(linked.sql, params)));
     calculate(data.datasets[QStringLiteral("main")]);
-    for (const QString &name : HeaderLines)  // the header record's lines are never filled
-        data.variables.insert(name, QString());
     for (auto it = m_variables.begin(); it != m_variables.end(); ++it)
         data.variables.insert(it.key(), it.value());
+    // the header lines come from the header record only
+    data.variables.insert(QStringLiteral("HdrLn1"), m_nagWyd.HdrLn1);
+    data.variables.insert(QStringLiteral("HdrLn2"), m_nagWyd.HdrLn2);
+    data.variables.insert(QStringLiteral("HdrLn3"), m_nagWyd.HdrLn3);
     return data;
 }
 
@@ -104,6 +106,13 @@ bool TbcReport::hasRows(const report::ReportData &data)
 QString TbcReport::noDataText()
 {
     return QStringLiteral("Nie znaleziono danych dla zadanych parametrów wydruku.");
+}
+
+TrNagWyd NewNagWyd(const TrNagWyd &lines)
+{
+    const bool blank = lines.HdrLn1.trimmed().isEmpty() && lines.HdrLn2.trimmed().isEmpty()
+                       && lines.HdrLn3.trimmed().isEmpty();
+    return blank ? TrNagWyd{} : lines;
 }
 
 void AddColumn(QueryResult &rows, const QString &name, const std::function<QString(int row)> &value)

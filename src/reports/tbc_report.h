@@ -18,6 +18,14 @@ class Connection;
 
 enum class ReportVariables { Gmina, Attachment, Source };
 
+// The three lines printed side by side at the top of every report ("HdrLn1" to
+// "HdrLn3"). Nothing in the system fills them, so they print empty.
+struct TrNagWyd {
+    QString HdrLn1, HdrLn2, HdrLn3;
+};
+// A new record: lines that are all blank become empty.
+TrNagWyd NewNagWyd(const TrNagWyd &lines = {});
+
 class TbcReport {
 public:
     TbcReport(QString className, QString caption, QStringList keys, bool landscape,
@@ -63,6 +71,7 @@ private:
     ReportVariables m_variableSet;
     QVariantMap m_params;
     QVariantMap m_fixed;
+    TrNagWyd m_nagWyd = NewNagWyd();
     QHash<QString, QString> m_variables;
 };
 

@@ -16,6 +16,7 @@ private slots:
     void everyClassIsRegistered();
     void noRowsMeansNoData();
     void unknownKeyIsRefused();
+    void headerLinesPrintEmpty();
     void twoPagesCountTheirPages();
     void engineFuelsShareTheirNumber();
 
@@ -171,6 +172,21 @@ void TestReportsDb::unknownKeyIsRefused()
     QVERIFY_THROWS_EXCEPTION(UserError, report->setParam("z_id", 1));
     QVERIFY_THROWS_EXCEPTION(UserError, report->setVariable("Rok", "2011"));
     report->setVariable("Gmina", "Gniezno");
+}
+
+void TestReportsDb::headerLinesPrintEmpty()
+{
+    const TrNagWyd blank = NewNagWyd({" ", "", "\t"});
+    QVERIFY(blank.HdrLn1.isEmpty() && blank.HdrLn2.isEmpty() && blank.HdrLn3.isEmpty());
+    QCOMPARE(NewNagWyd({"a", " ", ""}).HdrLn2, QStringLiteral(" "));
+    try {
+        std::unique_ptr<TbcReport> report = CreateReport("TprtTabelaB");
+        report->setParam("ltb_id", 5000);
+        report->setVariable("HdrLn1", "x");
+        QCOMPARE(report->openData(m_db->connection()).variable("HdrLn1"), QString());
+    } catch (const std::exception &e) {
+        QFAIL(qPrintable(ExceptionText(e)));
+    }
 }
 
 void TestReportsDb::twoPagesCountTheirPages()
