@@ -9,6 +9,7 @@
 #include "scriptedmessages.h"
 #include "standardhandling.h"
 #include "tempdatabase.h"
+#include <QItemSelectionModel>
 #include <QTest>
 
 class TestDataset : public QObject {
@@ -455,6 +456,23 @@ void TestDataset::modelEditsInPlace()
         QCOMPARE(model.rowCount(), 4);
         d.cancel();
         QCOMPARE(model.rowCount(), 3);
+
+        QItemSelectionModel selection(&model);
+        model.bindSelection(&selection);
+        QCOMPARE(selection.currentIndex().row(), d.recNo());
+        selection.setCurrentIndex(model.index(2, 1), QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(d.recNo(), 2);
+        d.first();
+        QCOMPARE(selection.currentIndex().row(), 0);
+        // A refused post keeps the dataset, and the view, on the edited row.
+        d.edit();
+        d.setValue("rok_nazwa", QVariant());
+        msgs->clear();
+        selection.setCurrentIndex(model.index(1, 1), QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(d.recNo(), 0);
+        QCOMPARE(d.state(), DatasetState::Edit);
+        QCOMPARE(selection.currentIndex().row(), 0);
+        QCOMPARE(msgs->texts(), QStringList{"Pole \"Rok\" musi mieć wartość."});
     }
     MV_CATCH_ALL
 }

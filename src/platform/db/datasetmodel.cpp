@@ -2,6 +2,7 @@
 
 #include "dataset.h"
 #include "errors.h"
+#include <QItemSelectionModel>
 
 DatasetModel::DatasetModel(Dataset *dataset, QObject *parent) : QAbstractTableModel(parent), m_dataset(dataset)
 {
@@ -127,4 +128,32 @@ void DatasetModel::sort(int column, Qt::SortOrder order)
         m_dataset->setSortDescending(order == Qt::DescendingOrder);
         m_dataset->setSortFields(f->name());
     });
+}
+
+void DatasetModel::bindSelection(QItemSelectionModel *selection)
+{
+    m_selection = selection;
+    connect(selection, &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
+        if (m_syncing || !current.isValid() || current.row() == m_dataset->recNo())
+            return;
+        if (!RunGuarded([&] { m_dataset->moveTo(current.row()); }))
+            showCurrent(); // the dataset stayed where it was
+    });
+    connect(m_dataset, &Dataset::currentChanged, this, &DatasetModel::showCurrent);
+    showCurrent();
+}
+
+void DatasetModel::showCurrent()
+{
+    if (!m_selection || m_syncing)
+        return;
+    const int row = m_dataset->recNo();
+    if (row < 0 || row >= rowCount() || m_columns.isEmpty())
+        return;
+    const int column = qMax(0, m_selection->currentIndex().column());
+    if (m_selection->currentIndex().row() == row)
+        return;
+    m_syncing = true;
+    m_selection->setCurrentIndex(index(row, column), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_syncing = false;
 }

@@ -8,16 +8,20 @@
 //   model.setEditable(true);   // in-place editing: edit + assign, posted when
 //                              // the dataset moves to another row
 //
-// The view's current row is the dataset's: call ds.moveTo(index.row()) when the
-// view's current index changes (the grid widget of the window layer does) and
-// ds.cancel() on Esc. setData edits the row under the index (moving there
-// first) and assigns the typed text with Field::setText; a refused value is
-// reported by RunGuarded and setData returns false.
+// bindSelection(view->selectionModel()) keeps the view's current row and the
+// dataset's in step: moving in the view moves the dataset (posting a pending
+// edit; when that is refused the view goes back), moving the dataset moves the
+// view. The grid cancels the edit on Esc (ds.cancel()). setData edits the row
+// under the index (moving there first) and assigns the typed text with
+// Field::setText; a refused value is reported by RunGuarded and setData
+// returns false.
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QStringList>
 
 class Dataset;
 class Field;
+class QItemSelectionModel;
 
 class DatasetModel : public QAbstractTableModel {
     Q_OBJECT
@@ -30,6 +34,7 @@ public:
     int columnOf(const QString &fieldName) const;
     void setEditable(bool editable);
     bool isEditable() const { return m_editable; }
+    void bindSelection(QItemSelectionModel *selection);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -42,9 +47,12 @@ public:
 
 private:
     void rebuildColumns();
+    void showCurrent();
 
     Dataset *m_dataset;
     QStringList m_requested;
     QList<Field *> m_columns;
     bool m_editable = false;
+    QPointer<QItemSelectionModel> m_selection;
+    bool m_syncing = false;
 };
