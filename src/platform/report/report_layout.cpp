@@ -90,7 +90,7 @@ namespace {
 class Paginator {
 public:
     Paginator(const Template &tmpl, const ReportData &data, Document *doc)
-        : m_tmpl(tmpl), m_data(data), m_doc(doc)
+        : m_tmpl(tmpl), m_doc(doc)
     {
         const QSizeF page = doc->pageSizeUnits();
         m_left = mmToUnits(tmpl.marginMm);
@@ -147,7 +147,6 @@ private:
     }
 
     const Template &m_tmpl;
-    const ReportData &m_data;
     Document *m_doc;
     QList<Built> m_pending;
     double m_left = 0, m_top = 0, m_bottom = 0, m_y = 0;
