@@ -54,6 +54,8 @@ private slots:
 
     void activeFlagModes();
     void duplicateReceiverKindName();
+    void kindInUseIsNotDeleted_data();
+    void kindInUseIsNotDeleted();
     void badInputKeepsTheRowInEdit();
     void typedAmountRoundedToRowPrecision_data();
     void typedAmountRoundedToRowPrecision();
@@ -449,6 +451,48 @@ void TestDictData::duplicateReceiverKindName()
         ds.cancel();
         ds.refresh();
         QCOMPARE(ds.recordCount(), 5);
+    } catch (const std::exception &e) {
+        QFAIL(qPrintable(ExceptionText(e)));
+    }
+}
+
+void TestDictData::kindInUseIsNotDeleted_data()
+{
+    QTest::addColumn<QString>("dataset");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("receiver kind") << "qryRdzOdbSc" << "rdz_odbiornikow_sc" << "ros_id" << 102
+                                   << "Nie można usunąć Rodzaju odbiornika ścieków ponieważ jest w użyciu";
+    QTest::newRow("Tabela G rate") << "qrySoTG" << "so_tabela_g" << "sotg_id" << 210
+                                   << "Nie można usunąć Stawki opłat ponieważ jest w użyciu";
+}
+
+void TestDictData::kindInUseIsNotDeleted()
+{
+    QFETCH(QString, dataset);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(int, id);
+    QFETCH(QString, message);
+    Dataset &ds = dataset == QLatin1String("qrySoTG") ? m_dict->qrySoTG : m_dict->qryRdzOdbSc;
+    ScriptedMessages msgs;
+    msgs.answers << true;
+    try {
+        // A row of some other table refers to it, as a fee row or a receiver would.
+        const QString user = QStringLiteral("t_uzycie_") + table;
+        conn().execute(QStringLiteral("CREATE TABLE %1 (u_id INTEGER REFERENCES %2 (%3))").arg(user, table, key));
+        conn().execute(QStringLiteral("INSERT INTO %1 (u_id) VALUES (:id)").arg(user), {{"id", id}});
+        ds.open();
+        const int rows = ds.recordCount();
+        QVERIFY(ds.locate(key, id));
+        QVERIFY(!Attempt([&] { ConfirmDelete(ds); }));
+        QCOMPARE(msgs.shown.size(), 2);
+        QCOMPARE(msgs.shown[1].text, message);
+        QCOMPARE(msgs.shown[1].caption, QStringLiteral("Błąd usuwania zapisu"));
+        ds.refresh();
+        QCOMPARE(ds.recordCount(), rows);
     } catch (const std::exception &e) {
         QFAIL(qPrintable(ExceptionText(e)));
     }

@@ -200,21 +200,26 @@ void TestDictWindows::tabelaGYearFilter()
 void TestDictWindows::coefficientChooserFilterRemovedByTheWindow()
 {
     Dataset &ds = m_dict->qryWspRoznPw;
+    const auto bothTypes = [&] { return ds.locate("wrpw_tuw_id", 100) && ds.locate("wrpw_tuw_id", 101); };
+    auto window = Open(QStringLiteral("TWspRoznPw"));
+    QVERIFY(window);
+    QVERIFY(bothTypes());
     {
-        TWspRoznPwLW chooser(100);
+        TWspRoznPwLW chooser(101);
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Współczynniki różnicujące  dla poboru wody"));
         QCOMPARE(chooser.Grid()->ColumnCount(), 4);
         chooser.show();
         QVERIFY(ds.recordCount() > 0);
         for (ds.first(); !ds.eof(); ds.next())
-            QCOMPARE(ds.field("wrpw_tuw_id").asInteger(), 100);
+            QCOMPARE(ds.field("wrpw_tuw_id").asInteger(), 101);
         chooser.close();
     }
-    ds.close();
-    auto window = Open(QStringLiteral("TWspRoznPw"));
-    QVERIFY(window);
-    QVERIFY(ds.locate("wrpw_tuw_id", 100));
-    QVERIFY(ds.locate("wrpw_tuw_id", 101));
+    // The released chooser closed the shared dataset and left its filter on;
+    // the list window opens it again and takes the filter off when shown.
+    QVERIFY(!ds.isActive());
+    window->hide();
+    window->show();
+    QVERIFY(bothTypes());
     window->close();
 }
 

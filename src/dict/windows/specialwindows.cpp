@@ -1,7 +1,9 @@
 #include "dict/windows/specialwindows.h"
 
+#include "common/errors.h"
 #include "dict/dmdict.h"
 #include "platform/db/dataset.h"
+#include "platform/db/recordhelpers.h"
 
 TSoTG::TSoTG(QWidget *parent) : TDictWindow(DictWindowDef(QStringLiteral("TSoTG")), parent) {}
 
@@ -9,11 +11,17 @@ void TSoTG::UstawRok(int rokId) { dmfDict->UstawRokSoTG(rokId); }
 
 TWspRoznPw::TWspRoznPw(QWidget *parent) : TDictWindow(DictWindowDef(QStringLiteral("TWspRoznPw")), parent) {}
 
-void TWspRoznPw::PrepareShow()
+void TWspRoznPw::showEvent(QShowEvent *event)
 {
-    DataSet()->setFilter({});
-    TDictWindow::PrepareShow();
+    TDictWindow::showEvent(event);
+    // A chooser that was released in between has closed the shared dataset.
+    RunGuarded([this] {
+        OpenDataSet(DataSet());
+        ApplyRecordFilter();
+    });
 }
+
+void TWspRoznPw::ApplyRecordFilter() { DataSet()->setFilter({}); }
 
 TKodyRdzSc::TKodyRdzSc(QWidget *parent) : TDictWindow(DictWindowDef(QStringLiteral("TKodyRdzSc")), parent) {}
 
@@ -38,9 +46,8 @@ TWspRoznPwLW::TWspRoznPwLW(int tuwId, QWidget *parent) : TWspRoznPw(parent), tuw
     SetChooserMode();
 }
 
-void TWspRoznPwLW::PrepareShow()
+void TWspRoznPwLW::ApplyRecordFilter()
 {
-    TWspRoznPw::PrepareShow();
     const int tuwId = tuwId_;
     DataSet()->setFilter([tuwId](Dataset &ds) { return ds.field("wrpw_tuw_id").asInteger() == tuwId; });
 }

@@ -15,14 +15,17 @@ public:
     void UstawRok(int rokId);
 };
 
-// Water intake coefficients; showing it removes the chooser's record filter.
+// Water intake coefficients. The dataset is shared with the chooser, which
+// narrows it to one intake type: every showing sets the window's own record
+// filter again (none here).
 class TWspRoznPw : public TDictWindow {
     Q_OBJECT
 public:
     explicit TWspRoznPw(QWidget *parent = nullptr);
 
 protected:
-    void PrepareShow() override;
+    void showEvent(QShowEvent *event) override;
+    virtual void ApplyRecordFilter();
 };
 
 class TKodyRdzSc : public TDictWindow {
@@ -53,7 +56,7 @@ public:
     explicit TWspRoznPwLW(int tuwId, QWidget *parent = nullptr);
 
 protected:
-    void PrepareShow() override;
+    void ApplyRecordFilter() override;
 
 private:
     int tuwId_;
