@@ -77,6 +77,13 @@ private slots:
 
 private:
     Connection &conn() { return m_db->connection(); }
+    // The shared territorial datasets, closed so that they read the rows anew.
+    TdmfDict &freshDict()
+    {
+        for (Dataset *ds : {&m_db->dict().qryGm, &m_db->dict().qryPow, &m_db->dict().qryWoj})
+            CloseDataSet(ds);
+        return m_db->dict();
+    }
     std::unique_ptr<DeliveredDatabase> m_db;
     CountyWithCommunes m_county;
 };
@@ -374,7 +381,7 @@ void TestEntitiesData::deletingEntityCascadesToItsAirPermits()
 void TestEntitiesData::chooserWithoutLocationStartsAtFirstRows()
 {
     try {
-        TdmfDict dict(conn());
+        TdmfDict &dict = freshDict();
         const TerritorialDatasets t{dict.qryWoj, dict.qryPow, dict.qryGm};
         PrepareLocationChoice(t);
         dict.qryWoj.last();
@@ -395,7 +402,7 @@ void TestEntitiesData::chooserWithoutLocationStartsAtFirstRows()
 void TestEntitiesData::chooserPositionsOnTheRowsLocation()
 {
     try {
-        TdmfDict dict(conn());
+        TdmfDict &dict = freshDict();
         const TerritorialDatasets t{dict.qryWoj, dict.qryPow, dict.qryGm};
         PrepareLocationChoice(t);
         const TrLokalizacja row{{m_county.wojId, "W"}, {m_county.powId, "P"}, {m_county.secondGmId, "G"}, "Rynek 1"};
@@ -420,7 +427,7 @@ void TestEntitiesData::chooserOnInactiveCommuneTakesFirstActive()
     try {
         SetCommuneActive(conn(), m_county.secondGmId, false);
         auto restore = qScopeGuard([&] { SetCommuneActive(conn(), m_county.secondGmId, true); });
-        TdmfDict dict(conn());
+        TdmfDict &dict = freshDict();
         const TerritorialDatasets t{dict.qryWoj, dict.qryPow, dict.qryGm};
         PrepareLocationChoice(t);
         const TrLokalizacja row{{m_county.wojId, "W"}, {m_county.powId, "P"}, {m_county.secondGmId, "G"}, {}};

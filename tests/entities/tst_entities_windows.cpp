@@ -41,7 +41,6 @@ private slots:
 private:
   Connection &conn() { return m_db->connection(); }
   std::unique_ptr<DeliveredDatabase> m_db;
-  std::unique_ptr<TdmfDict> m_dict;
   CountyWithCommunes m_county;
 };
 
@@ -49,7 +48,6 @@ void TestEntitiesWindows::initTestCase() {
   m_db = std::make_unique<DeliveredDatabase>();
   QVERIFY2(m_db->isValid(), qPrintable(m_db->error()));
   try {
-    m_dict = std::make_unique<TdmfDict>(conn());
     m_county = FindCountyWithTwoCommunes(conn());
   } catch (const std::exception &e) {
     QFAIL(qPrintable(ExceptionText(e)));
