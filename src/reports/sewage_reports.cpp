@@ -219,7 +219,7 @@ QList<Section> TprtScTabelaD::body(double width) const
     const QList<double> w{10, 30, 40, 30, 30, width - 140};
     Band head(w);
     head.label(0, 0, "Lp.", TitleStyle(), 1, 2)
-        .label(1, 0, "Wody o zawartości sumy jonów chlorków i siarczanów > 500 mg/dm³", TitleStyle(), 2)
+        .label(1, 0, "Wody o zawartości sumy jonów chlorków i siarczanów > 500 mg/dm³", TitleStyle(), 2)
         .label(1, 1, "Ilość [m³]").label(2, 1, "Suma jonów chlorków i siarczanów [mg/dm³]")
         .label(3, 0, "Jednostkowa stawka opłaty", TitleStyle(), 2)
         .label(3, 1, "Obszar RZGW Gdańsk").label(4, 1, "Pozostały obszar RZGW")
