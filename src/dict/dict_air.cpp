@@ -44,7 +44,7 @@ void TdmfDict::setupAir()
                                 " INNER JOIN rodzaje_silnikow ON rds_id = ssp_rds_id"
                                 " INNER JOIN rodzaje_paliw_silnik ON rps_id = ssp_rps_id"
                                     + YearJoin("ssp")));
-    qrySSP.addCalculated("clc_f_zdef", FieldType::Text, 1).setLabel(QStringLiteral("Zdef."));
+    qrySSP.addCalculated("clc_f_zdef", FieldType::Text, 1).setLabel(QStringLiteral("Zdefiniowana"));
     SetupRateTable(qrySSP, "stawki_silnik_paliwo", "ssp", "Stawki", "Stawki", true,
                    [](Dataset &ds) { ds.setValue("clc_f_zdef", FlagSign(ds, "ssp_f_zdefiniowana")); });
     SetLabels(qrySSP, {{"ssp_rds_id", "Id silnika"}, {"ssp_rps_id", "Id paliwa"}, {"ssp_stawka", "Stawka"},

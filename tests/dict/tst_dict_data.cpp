@@ -526,13 +526,13 @@ void TestDictData::badInputKeepsTheRowInEdit()
         // A name longer than its column (80) is refused on save; nothing is written.
         ds.field("rzgw_nazwa").setValue(QString(81, QLatin1Char('x')));
         ds.field("rzgw_wsp_roznicujacy").setText(QStringLiteral("1,5"));
-        bool tooLong = false;
+        QString tooLong;
         try {
             ds.post();
-        } catch (const std::exception &) {
-            tooLong = true;
+        } catch (const UserError &e) {
+            tooLong = e.message();
         }
-        QVERIFY(tooLong);
+        QVERIFY2(tooLong.contains(QStringLiteral("\"Nazwa\"")), qPrintable(tooLong));
         QCOMPARE(ds.state(), DatasetState::Insert);
         QCOMPARE(ds.field("rzgw_nazwa").asString().size(), 81);
         ds.cancel();
