@@ -36,7 +36,7 @@ void Build(Connection &connection, int version, const QString &adminPassword, co
     TdmfDbUpGrade upgrade(connection);
     for (int to = 2; to <= version; ++to) {
         report(QStringLiteral("Aktualizacja bazy danych (%1 -> %2)").arg(to - 1).arg(to));
-        upgrade.RunStep(to);
+        upgrade.RunStep(to, ScriptRunner::Once);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "errors.h"
 #include "messages.h"
 #include "schema_resources.h"
-#include "script_runner.h"
 
 TdmfDbUpGrade::TdmfDbUpGrade(Connection &connection)
     : m_connection(connection)
@@ -28,12 +27,12 @@ void TdmfDbUpGrade::checkStep7()
         throw UserError(QStringLiteral("W tabeli lata istnieje rok 2011 o id równym 1002."));
 }
 
-void TdmfDbUpGrade::RunStep(int toVersion)
+void TdmfDbUpGrade::RunStep(int toVersion, ScriptRunner::Mode mode)
 {
     if (toVersion == 7)
         checkStep7();
     ScriptRunner(m_connection, toVersion)
-        .run(SchemaScript(QStringLiteral("v%1_v%2").arg(toVersion - 1).arg(toVersion)), ScriptRunner::Resumable);
+        .run(SchemaScript(QStringLiteral("v%1_v%2").arg(toVersion - 1).arg(toVersion)), mode);
 }
 
 bool TdmfDbUpGrade::Upgrade(int fromVersion)

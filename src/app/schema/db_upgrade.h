@@ -5,6 +5,8 @@
 //   if (!up.Upgrade(v)) ...   // the failed step's error box has been shown
 // Each step is one script (v1_v2 ... v6_v7); a failed step leaves the version
 // unchanged and goes on from its failed statement when run again.
+#include "script_runner.h"
+
 #include <QString>
 #include <functional>
 
@@ -26,7 +28,9 @@ public:
     bool Upgrade(int fromVersion);
 
     // Runs the step that ends at the given version (2..7); throws on failure.
-    void RunStep(int toVersion);
+    // A new database, removed again when creating fails, needs no record of
+    // finished statements (ScriptRunner::Once).
+    void RunStep(int toVersion, ScriptRunner::Mode mode = ScriptRunner::Resumable);
 
     static QString StepErrorText(int toVersion);
 
