@@ -149,7 +149,7 @@ void TestSchemaData::deliveredRows_data()
     row("renamed transshipment", "SELECT COUNT(*) FROM stawki_tb WHERE stb_rok_id = 1001 "
         "AND stb_nazwa_oplaty = 'Opróżnianie zbiorników z dachem pływającym'", 1);
     row("rain fees moved", "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'RDZ_TERENU_SC'", 0);
-    row("upgrade journal empty", "SELECT COUNT(*) FROM db_ver_postep", 0);
+    row("no upgrade journal", "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'DB_VER_POSTEP'", 0);
     for (const char *table : {"wojewodztwa", "powiaty", "gminy", "rodzaje_jednostek_teryt", "paliwa_kotlow",
                               "rodzaje_paliw_silnik", "rodzaje_silnikow", "typ_ujecia_wody", "rodzaj_uw_pow",
                               "polrocza", "stan_zestawienia", "stawki_pw", "stawki_tb", "stawki_tc",
