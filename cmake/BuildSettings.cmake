@@ -5,6 +5,13 @@ set(MARVOLEN_ADMIN_KEY_DIGEST "AE8B88F04F16704B2A9ACE24818C96EE2CC2D67D" CACHE S
     "Expected digest of the administrator key file (40 upper-case hex digits; make one with: marvolen-admin digest -)")
 set(MARVOLEN_DEFAULT_DB_PASSWORD "" CACHE STRING "Encrypted database password used when the configuration has none")
 
+# The values become C++ string literals: escape backslashes and quotes.
+foreach(setting MARVOLEN_KEY_PHRASE MARVOLEN_ADMIN_KEY_DIGEST MARVOLEN_DEFAULT_DB_PASSWORD)
+  string(REPLACE "\\" "\\\\" escaped "${${setting}}")
+  string(REPLACE "\"" "\\\"" escaped "${escaped}")
+  set(${setting}_LITERAL "${escaped}")
+endforeach()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)
 add_library(mv_build_settings INTERFACE)
