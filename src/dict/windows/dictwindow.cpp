@@ -125,3 +125,13 @@ void TDictWindow::Bind(const QStringList &columns)
                 column, new TKwotaDelegate(&ds, def_.amountField, def_.codeField, def_.precision, grid));
     }
 }
+
+void TDictWindow::PrepareShow()
+{
+    TbcDictT1::PrepareShow();
+    constexpr int kWidestColumn = 320;
+    TDbGrid *grid = pnl->grid;
+    grid->resizeColumnsToContents();
+    for (int column = 0; column < grid->ColumnCount(); ++column)
+        grid->setColumnWidth(column, qMin(grid->columnWidth(column), kWidestColumn));
+}

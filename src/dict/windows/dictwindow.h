@@ -61,6 +61,8 @@ public:
     explicit TDictWindow(const TDictWindowDef &def, QWidget *parent = nullptr);
 
 protected:
+    // The base's showing, then columns as wide as their texts (within limits).
+    void PrepareShow() override;
     // Shows the given columns with the definition's titles, read-only and
     // centred columns and amount precision.
     void Bind(const QStringList &columns);
