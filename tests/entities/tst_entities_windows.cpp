@@ -1,5 +1,6 @@
 // The entity and permit windows, headless: the item window's save check and
 // location chooser, REGON keys, the entity chooser and the permit choosers.
+#include "app/windows/mainwindow.h"
 #include "delivereddb.h"
 #include "dict/dmdict.h"
 #include "entities/dmf_podmioty.h"
@@ -14,11 +15,12 @@
 #include "modalhelper.h"
 #include "scriptedmessages.h"
 #include "ui/framework/chooserbuttons.h"
-#include "ui/framework/windowregistry.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -36,7 +38,7 @@ private slots:
   void entityChooserListsActiveEntitiesOnly();
   void permitAddedInChooserCanBeChosenAtOnce();
   void wastePermitKindNameCurrentAfterEdit();
-  void podmiotyRegisteredForTheMenu();
+  void podmiotyOpensFromTheMenu();
 
 private:
   Connection &conn() { return m_db->connection(); }
@@ -230,9 +232,22 @@ void TestEntitiesWindows::wastePermitKindNameCurrentAfterEdit() {
   }
 }
 
-void TestEntitiesWindows::podmiotyRegisteredForTheMenu() {
-  RegisterEntityWindows();
-  QVERIFY(IsWindowClassRegistered("TPodmioty"));
+void TestEntitiesWindows::podmiotyOpensFromTheMenu() {
+  try {
+    RegisterEntityWindows([this]() -> Connection & { return conn(); });
+    TMain main(conn());
+    QAction *action = main.Action(QStringLiteral("actPodmioty"));
+    QVERIFY(action->isEnabled());
+    action->trigger();
+    QCOMPARE(main.ChildWindows().size(), 1);
+    auto *podmioty = qobject_cast<TPodmioty *>(main.ChildWindows().first()->widget());
+    QVERIFY(podmioty);
+    QCOMPARE(podmioty->windowTitle(), QString("Podmioty"));
+    QCOMPARE(podmioty->mnuSlownik->title(), QString("&Podmioty"));
+    QCOMPARE(podmioty->DataSet(), &podmioty->dm->qryPodmioty);
+  } catch (const std::exception &e) {
+    QFAIL(qPrintable(ExceptionText(e)));
+  }
 }
 
 QTEST_MAIN(TestEntitiesWindows)

@@ -91,7 +91,7 @@ private slots:
     QCOMPARE(main.Action(QStringLiteral("EditCopy1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
     QCOMPARE(main.Action(QStringLiteral("actPodmioty"))->statusTip(), QStringLiteral("Kartoteka podmiotów"));
     QVERIFY(main.Action(QStringLiteral("actZestawienia"))->isEnabled());    // registered here
-    QVERIFY(!main.Action(QStringLiteral("actPodmioty"))->isEnabled());      // not registered
+    QVERIFY(main.Action(QStringLiteral("actPodmioty"))->isEnabled());       // entity layer registers it
     QVERIFY(main.Action(QStringLiteral("actAppUsers"))->isEnabled());
     QVERIFY(!main.Action(QStringLiteral("WindowCascade1"))->isEnabled());   // no child yet
     QCOMPARE(main.StatusText(), QStringLiteral("Użytkownik: nie zalogowany"));
