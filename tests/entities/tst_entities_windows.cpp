@@ -34,6 +34,7 @@ private slots:
   void entityWithoutLocationStaysOpenThenSaves();
   void regonTakesDigitsAndBackspaceOnly();
   void locationChooserWithAddress();
+  void locationChooserRefusesCountyWithoutCommune();
   void entityChooserListsActiveEntitiesOnly_data();
   void entityChooserListsActiveEntitiesOnly();
   void permitAddedInChooserCanBeChosenAtOnce();
@@ -132,6 +133,35 @@ void TestEntitiesWindows::locationChooserWithAddress() {
   WhenModal<TWybLok>([](TWybLok *chooser) { chooser->btnAnuluj->click(); });
   QVERIFY(!WybierzLokalizacje(location));
   QCOMPARE(location.Gm, before.Gm);
+}
+
+void TestEntitiesWindows::locationChooserRefusesCountyWithoutCommune() {
+  ScriptedMessages msgs;
+  try {
+    const QueryResult active = conn().query("SELECT gm_id FROM gminy WHERE gm_pow_id = :pow AND gm_f_aktualny = 1",
+                                            {{"pow", m_county.powId}});
+    for (const QVariantList &row : active.rows)
+      SetCommuneActive(conn(), row[0].toInt(), false);
+    auto restore = qScopeGuard([&] {
+      for (const QVariantList &row : active.rows)
+        SetCommuneActive(conn(), row[0].toInt(), true);
+    });
+    for (Dataset *ds : {&m_db->dict().qryGm, &m_db->dict().qryPow, &m_db->dict().qryWoj})
+      ds->close();
+    TrLokalizacja location{{m_county.wojId, "W"}, {m_county.powId, "P"}, {m_county.firstGmId, "G"}, {}};
+    bool stayedOpen = false;
+    WhenModal<TWybLok>([&](TWybLok *chooser) {
+      chooser->btnOK->click();
+      stayedOpen = chooser->isVisible();
+      chooser->btnAnuluj->click();
+    });
+    QVERIFY(!WybierzLokalizacje(location));
+    QVERIFY(stayedOpen);
+    QCOMPARE(msgs.texts(), QStringList{"Nie wybrano gminy."});
+    QCOMPARE(location.Gm.id, m_county.firstGmId);
+  } catch (const std::exception &e) {
+    QFAIL(qPrintable(ExceptionText(e)));
+  }
 }
 
 void TestEntitiesWindows::entityChooserListsActiveEntitiesOnly_data() {

@@ -56,6 +56,7 @@ TbcPozwolenie::TbcPozwolenie(Dataset &dataset, const QString &prefix, PermitDocu
   validity->addWidget(edtTermObow0);
   validity->addWidget(new QLabel(QStringLiteral("do"), this));
   validity->addWidget(edtTermObow1);
+  validity->addStretch(1);
   form->addRow(QStringLiteral("Data obowiązywania od"), validity);
   Body()->addLayout(form);
   resize(520, 220);

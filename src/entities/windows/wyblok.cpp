@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -59,6 +60,8 @@ TWybLok::TWybLok(QWidget *parent) : TbcDialogT1(parent) {
     (*c.view)->SetDataset(c.dataset, {QString::fromLatin1(c.field)});
     (*c.view)->SetEditable(false);
     (*c.view)->setToolTip(QString::fromUtf8(c.hint));
+    (*c.view)->horizontalHeader()->setStretchLastSection(true);
+    (*c.view)->verticalHeader()->hide();
     grid->addWidget(new QLabel(QString::fromUtf8(c.label), this), 0, col);
     grid->addWidget(*c.edit, 1, col);
     grid->addWidget(*c.view, 2, col);
