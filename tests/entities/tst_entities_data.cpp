@@ -70,6 +70,7 @@ private slots:
     void permitsOfAnotherEntityNeverShow();
     void attachedPermitCannotBeDeleted();
     void deletingEntityCascadesToItsAirPermits();
+    void entityWithStatementCannotBeDeleted();
 
     void chooserWithoutLocationStartsAtFirstRows();
     void chooserPositionsOnTheRowsLocation();
@@ -373,6 +374,23 @@ void TestEntitiesData::deletingEntityCascadesToItsAirPermits()
         QVERIFY(msgs.shown.isEmpty());
         QCOMPARE(conn().queryValue("SELECT COUNT(*) FROM pozwolenia_gp WHERE pwgp_pdm_id = :id", {{"id", pdmId}}).toInt(), 0);
         QCOMPARE(conn().queryValue("SELECT COUNT(*) FROM decyzje_odpd WHERE dcodpd_pdm_id = :id", {{"id", pdmId}}).toInt(), 0);
+    } catch (const std::exception &e) {
+        QFAIL(qPrintable(ExceptionText(e)));
+    }
+}
+
+void TestEntitiesData::entityWithStatementCannotBeDeleted()
+{
+    try {
+        ScriptedMessages msgs;
+        const int pdmId = InsertEntity(conn(), "Ze zestawieniem", m_county.firstGmId);
+        AttachAirPermit(conn(), pdmId, m_county.firstGmId, InsertPermit(conn(), "pozwolenia_gp", pdmId, "S/1"));
+        TdmfPodmioty dm(conn());
+        dm.qryPodmioty.open();
+        QVERIFY(dm.qryPodmioty.locate("pdm_id", pdmId));
+        QVERIFY(!RunGuarded([&] { dm.qryPodmioty.deleteRecord(); }));
+        QCOMPARE(msgs.texts(), QStringList{"Nie można usunąć Podmiotu ponieważ jest w użyciu"});
+        QCOMPARE(dm.qryPodmioty.value("pdm_id").toInt(), pdmId);
     } catch (const std::exception &e) {
         QFAIL(qPrintable(ExceptionText(e)));
     }
