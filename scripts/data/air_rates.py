@@ -46,7 +46,9 @@ def boiler_name(r):
     if r["fuel_group"] == "4":
         return r["name"]
     power = r["nominal_power_mw"].replace("≤ ", "<= ").replace(" i", " MW i")
-    return f"{r['name']} – nominalna moc cieplna {power} MW"
+    # The program's own wording of the grate kinds has no comma after "mechanicznym".
+    kind = r["name"].replace("mechanicznym, ", "mechanicznym ")
+    return f"{kind} – nominalna moc cieplna {power} MW"
 
 
 def stawki_tc():

@@ -224,6 +224,8 @@ void TestSchemaData::statedRates2012_data()
         "AND stb_nazwa_oplaty = 'Napełnianie zbiorników z dachem stałym'", "5.4600");
     row("vehicles", "SELECT stb_stawka FROM stawki_tb WHERE stb_rok_id = 1002 AND stb_poz_wydruku = 7 "
         "AND stb_nazwa_oplaty = 'Napełnianie zbiorników pojazdów'", "3.2300");
+    row("coal grate", "SELECT stc_stawka FROM stawki_tc WHERE stc_rok_id = 1002 AND stc_plwk_id = 100 "
+        "AND stc_nazwa = 'Kocioł z rusztem mechanicznym z urządzeniem odpylającym – nominalna moc cieplna <= 3 MW'", "16.3100");
     row("wood", "SELECT stc_stawka FROM stawki_tc WHERE stc_rok_id = 1002 AND stc_plwk_id = 102 "
         "AND stc_nazwa = 'Kotły o nominalnej mocy cieplnej <= 5 MW opalane drewnem'", "4.1700");
     row("high-methane gas", "SELECT stc_stawka FROM stawki_tc WHERE stc_rok_id = 1002 AND stc_plwk_id = 104 "

@@ -24,9 +24,11 @@ private slots:
     void step7PreCheckAppliesNothing();
     void failedStepCanBeRunAgain();
     void step7KeepsStatementsOfUserYears();
+    void version1WithoutBoilerUnitGetsIt();
 
 private:
     static QString Signature(CreatedDatabase &db);
+    static QString FreshSignature();
 };
 
 // Tables with columns and types, constraints, views, generators and the row
@@ -63,6 +65,19 @@ QString TestSchemaUpgrade::Signature(CreatedDatabase &db)
     return parts.join(QLatin1Char('\n'));
 }
 
+// The signature of a database created at version 7, made once.
+QString TestSchemaUpgrade::FreshSignature()
+{
+    static QString fresh;
+    if (fresh.isEmpty()) {
+        CreatedDatabase v7;
+        if (!v7.create(kRequiredDatabaseVersion))
+            throw UserError(v7.error());
+        fresh = Signature(v7);
+    }
+    return fresh;
+}
+
 void TestSchemaUpgrade::everyVersionUpgradesToTheSameSchema_data()
 {
     QTest::addColumn<int>("version");
@@ -73,13 +88,8 @@ void TestSchemaUpgrade::everyVersionUpgradesToTheSameSchema_data()
 void TestSchemaUpgrade::everyVersionUpgradesToTheSameSchema()
 {
     QFETCH(int, version);
-    static QString fresh;
     try {
-        if (fresh.isEmpty()) {
-            CreatedDatabase v7;
-            QVERIFY2(v7.create(kRequiredDatabaseVersion), qPrintable(v7.error()));
-            fresh = Signature(v7);
-        }
+        const QString fresh = FreshSignature();
         CreatedDatabase db;
         QVERIFY2(db.create(version), qPrintable(db.error()));
         QCOMPARE(ReadDatabaseVersion(db.connection()), version);
@@ -246,6 +256,47 @@ void TestSchemaUpgrade::step7KeepsStatementsOfUserYears()
         QCOMPARE(db.count("SELECT z_rok_id FROM zestawienia WHERE z_id = 1003"), 1002);
         QCOMPARE(db.count("SELECT COUNT(*) FROM lata WHERE rok_nazwa = 2012"), 1);
         QCOMPARE(db.count("SELECT COUNT(*) FROM zestawienia WHERE z_rok_st_opl_id = 1001"), 3);
+    } catch (const std::exception &e) {
+        QFAIL(qPrintable(ExceptionText(e)));
+    }
+}
+
+// A version-1 database made before boiler rates carried their unit: step
+// 6 -> 7 adds the column and gives the natural-gas rows of both years their
+// unit, also when the step is run again after a failure further on.
+void TestSchemaUpgrade::version1WithoutBoilerUnitGetsIt()
+{
+    CreatedDatabase db;
+    QVERIFY2(db.create(1), qPrintable(db.error()));
+    Connection &c = db.connection();
+    try {
+        const QString check = db.value("SELECT RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS "
+                                       "WHERE RDB$RELATION_NAME = 'STAWKI_TC' AND RDB$CONSTRAINT_TYPE = 'CHECK'")
+                                  .toString().trimmed();
+        QVERIFY(!check.isEmpty());
+        c.execute(QStringLiteral("ALTER TABLE stawki_tc DROP CONSTRAINT %1").arg(check));
+        c.execute("ALTER TABLE stawki_tc DROP stc_jednostka");
+        QVERIFY(!db.columns("stawki_tc").contains("stc_jednostka"));
+        c.execute("CREATE DOMAIN d_flag AS SMALLINT"); // makes step 6 -> 7 fail after the boiler rates
+
+        ScriptedMessages messages;
+        QVERIFY(!TdmfDbUpGrade(c).Upgrade(1));
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].text.startsWith(TdmfDbUpGrade::StepErrorText(7)));
+        QCOMPARE(ReadDatabaseVersion(c), 6);
+        QVERIFY(db.columns("stawki_tc").contains("stc_jednostka"));
+
+        c.execute("DROP DOMAIN d_flag");
+        messages.clear();
+        QVERIFY(TdmfDbUpGrade(c).Upgrade(6));
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(ReadDatabaseVersion(c), 7);
+        QCOMPARE(db.count("SELECT COUNT(*) FROM stawki_tc WHERE stc_jednostka = 'mln m3' "
+                          "AND (stc_id BETWEEN 114 AND 117 OR stc_id BETWEEN 133 AND 136)"), 8);
+        QCOMPARE(db.count("SELECT COUNT(*) FROM stawki_tc WHERE stc_jednostka = 'Mg'"), 30);
+        QCOMPARE(db.count("SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS "
+                          "WHERE RDB$RELATION_NAME = 'STAWKI_TC' AND RDB$CONSTRAINT_TYPE = 'CHECK'"), 1);
+        QCOMPARE(Signature(db), FreshSignature());
     } catch (const std::exception &e) {
         QFAIL(qPrintable(ExceptionText(e)));
     }

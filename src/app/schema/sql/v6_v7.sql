@@ -42,6 +42,19 @@ ALTER TABLE stawki_tc ADD CONSTRAINT FK_stawki_tc_lata
   FOREIGN KEY (stc_rok_id) REFERENCES lata (rok_id) ON DELETE CASCADE;
 ALTER TABLE stawki_tc DROP CONSTRAINT IX_stawki_tc1;
 ALTER TABLE stawki_tc ADD CONSTRAINT IX_stawki_tc1 UNIQUE (stc_rok_id, stc_plwk_id, stc_nazwa);
+-- The unit of each boiler rate ('Mg', or 'mln m3' for natural gas): a
+-- version-1 database made before the column existed gets it here, and the
+-- 2011 rows get their units by key.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
+                  WHERE RDB$RELATION_NAME = 'STAWKI_TC' AND RDB$FIELD_NAME = 'STC_JEDNOSTKA')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE stawki_tc ADD stc_jednostka VARCHAR(8) DEFAULT ''Mg'' NOT NULL '
+                   || 'CHECK (stc_jednostka IN (''Mg'', ''mln m3''))';
+END^
+SET TERM ; ^
+@fill stawki_tc stc_jednostka;
 @load stawki_tc;
 
 ALTER TABLE stawki_pw ADD spw_rok_id INTEGER;
