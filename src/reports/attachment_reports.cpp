@@ -7,7 +7,8 @@ namespace {
 
 const QString Year = QStringLiteral("rok: ");
 
-// The framed block: area and year, half-year, the entity, then the column titles.
+// The framed block, printed once: area and year, half-year, the entity, then the
+// column titles (part of the block, so they do not repeat on later pages).
 QList<Band> headerBlock(double width, const QString &area, const QString &yearLabel,
                         const QList<double> &columnWidths, const QStringList &columnTitles)
 {
@@ -65,7 +66,7 @@ QList<Section> TprtZalNag::body(double width) const
     row.columns = w;
     Section title;
     title.header = {centredTitle(width, m_title)};
-    return {title, Table("main", headerBlock(width, m_area, m_yearLabel, w, titles), row)};
+    return {title, Table("main", headerBlock(width, m_area, m_yearLabel, w, titles), {}, row)};
 }
 
 TprtZal2::TprtZal2()
@@ -176,5 +177,5 @@ QList<Section> TprtZestZb::body(double width) const
         .label(2, 0, ".................................................\n(podpis osoby upoważnionej\ndo reprezentowania podmiotu) ", sign);
     signatures.spaceBeforeMm = 12;
     end.header.append(signatures);
-    return {title, Table("main", header, row), end};
+    return {title, Table("main", header, {}, row), end};
 }

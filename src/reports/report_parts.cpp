@@ -48,11 +48,17 @@ CellFunction SumOf(const QString &field, Format format)
     return [field, format](const RowContext &c) { return FormatAmount(c.sum(field), format); };
 }
 
-Section Table(const QString &dataset, QList<Band> header, Band row, QList<Band> footer)
+Section Table(const QString &dataset, QList<Band> columnTitles, Band row, QList<Band> footer)
+{
+    return Table(dataset, {}, std::move(columnTitles), std::move(row), std::move(footer));
+}
+
+Section Table(const QString &dataset, QList<Band> header, QList<Band> columnTitles, Band row, QList<Band> footer)
 {
     Section s;
     s.dataset = dataset;
     s.header = std::move(header);
+    s.columnTitles = std::move(columnTitles);
     s.row = std::move(row);
     s.footer = std::move(footer);
     return s;

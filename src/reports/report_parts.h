@@ -18,7 +18,10 @@ QStringList Numbers(int from, int to);
 // "Wysokość opłaty ogółem [zł]" over the columns before the last one, the value in the last.
 Band TotalBand(const QList<double> &widths, const CellFunction &value);
 CellFunction SumOf(const QString &field, Format format);
-// A table over a dataset: the header bands, one row band per row, the footer.
-Section Table(const QString &dataset, QList<Band> header, Band row, QList<Band> footer = {});
+// A table over a dataset: its column titles (repeated on every page the table
+// continues on), one row band per row, the footer.
+Section Table(const QString &dataset, QList<Band> columnTitles, Band row, QList<Band> footer = {});
+// The same with bands printed once before the column titles (a caption, a header block).
+Section Table(const QString &dataset, QList<Band> header, QList<Band> columnTitles, Band row, QList<Band> footer = {});
 
 } // namespace parts

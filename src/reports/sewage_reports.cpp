@@ -154,8 +154,7 @@ QList<Section> TprtScTabelaB::body(double width) const
         .label(1, 0, "Wody chłodnicze", TitleStyle(), 2, 2)
         .label(1, 2, "ilość [1000 m³]").label(2, 2, "temperatura  [C]")
         .label(3, 0, "Temperatura odbiornika  [C]", TitleStyle(), 1, 3)
-        .label(4, 0, "Jednostkowa stawka opłaty", TitleStyle(), 3)
-        .label(4, 1, "zakres temperatur wód chłodniczych", TitleStyle(), 3)
+        .label(4, 0, "Jednostkowa stawka opłaty\nzakres temperatur wód chłodniczych", TitleStyle(), 3, 2)
         .label(4, 2, "t > 26 C i <= 32 C").label(5, 2, "t > 32 C i <= 35 C").label(6, 2, "t > 35 C")
         .label(7, 0, "Wysokość opłaty  [zł]", TitleStyle(), 1, 3);
     Band row(w);
@@ -185,10 +184,10 @@ QList<Section> TprtScTabelaC::body(double width) const
 {
     const QList<double> w{10, width - 115, 35, 35, 35};
     Band head(w);
-    head.label(0, 0, "Charakterystyka terenu", TitleStyle(), 3)
+    // the heading stands above all five columns
+    head.label(0, 0, "Charakterystyka terenu", TitleStyle(), 5)
         .label(0, 1, "Lp.").label(1, 1, "Rodzaj terenu").label(2, 1, "Powierzchnia   [m²]")
-        .label(3, 0, "Roczna jednostkowa stawka opłaty  [zł]", TitleStyle(), 1, 2)
-        .label(4, 0, "Wysokość opłaty półrocznej  [zł]", TitleStyle(), 1, 2);
+        .label(3, 1, "Roczna jednostkowa stawka opłaty  [zł]").label(4, 1, "Wysokość opłaty półrocznej  [zł]");
     Band row(w);
     row.lineNumber(0).field(1, "sotd_nazwa").field(2, "oor_powierzchnia", Format::AsIs)
         .field(3, "oor_jedn_st_opl", Format::AsIs).field(4, "oor_oplata", Format::Dec2);

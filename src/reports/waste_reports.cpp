@@ -43,7 +43,7 @@ Section storedWastes(double width, const QString &dataset, const QString &captio
     Band total = TotalBand(w, SumOf("odpd_oplata", Format::Dec2Grouped));
     total.keepWithNext = true;  // the next section's caption and titles print with this total
     // an empty section still prints its titles and a total of 0,00
-    return Table(dataset, {title, head, Band::numbers(w, Numbers(1, 9))}, row, {total});
+    return Table(dataset, {title}, {head, Band::numbers(w, Numbers(1, 9))}, row, {total});
 }
 
 } // namespace
@@ -126,8 +126,8 @@ QList<Section> TprtOdpdTabelaA::body(double width) const
     Section title;
     title.header = {Title(width, "TABELA A"), place};
     return {title,
-            Table("main", {documents, Band::numbers(w, Numbers(1, 4))}, landfill),
+            Table("main", {documents, Band::numbers(w, Numbers(1, 4))}, {}, landfill),  // document titles once
             storedWastes(width, "OdpdSel", "Odpady składowane selektywnie"),
             storedWastes(width, "OdpdNs", "Odpady składowane nieselektywnie"),
-            Table("OdpdW", {extractedTitle, extractedHead, Band::numbers(ww, Numbers(1, 5))}, extracted)};
+            Table("OdpdW", {extractedTitle}, {extractedHead, Band::numbers(ww, Numbers(1, 5))}, extracted)};
 }

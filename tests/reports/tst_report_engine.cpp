@@ -65,6 +65,7 @@ private slots:
     void wrappedCellStretchesRow();
     void spanningTitleAndSideFrames();
     void pageBreaksAndPageFooter();
+    void columnTitlesRepeatOnEveryPage();
     void titleKeptWithFirstRow();
     void groupHeadersOnChange();
     void pdfTextsTotalsAndMetadata();
@@ -145,6 +146,26 @@ void TestReportEngine::pageBreaksAndPageFooter()
     for (int p = 0; p < doc.pageCount(); ++p)
         for (const PlacedCell &c : doc.pages.at(p).cells)
             QVERIFY(c.rect.bottom() <= doc.pageSizeUnits().height() - mmToUnits(10));
+}
+
+void TestReportEngine::columnTitlesRepeatOnEveryPage()
+{
+    Template t = listTemplate();
+    Section &rows = t.sections[1];
+    rows.columnTitles = rows.header;
+    rows.header = {Band::line(132, QStringLiteral("Odpady wydobyte"), PlainStyle())};
+    const QStringList titles{"Lp.", "Nazwa", "Kwota [m³]", "1", "2", "3"};
+    // 40 wrapped rows make two pages; the titles open the second page, the caption does not
+    const Document doc = LayoutReport(t, dataWith(40, QStringLiteral("Wiersz z długim tekstem, który zawija się w komórce kolumny nazwy ").repeated(2)));
+    QCOMPARE(doc.pageCount(), 2);
+    QCOMPARE(doc.pageTexts(0).mid(2, 6), titles);  // after the title and the caption
+    const QStringList second = doc.pageTexts(1);
+    QCOMPARE(second.mid(0, 6), titles);
+    QVERIFY(!second.contains(QStringLiteral("Odpady wydobyte")));
+    QCOMPARE(second.count(QStringLiteral("Lp.")), 1);
+    // the first row of the second page lies under the repeated titles and continues the numbering
+    QVERIFY(second.at(6).toInt() > 1);
+    QVERIFY(doc.pages.at(1).cells.at(6).rect.top() >= doc.pages.at(1).cells.at(5).rect.bottom() - 1);
 }
 
 void TestReportEngine::titleKeptWithFirstRow()

@@ -5,6 +5,7 @@
 #include "report_fixture.h"
 #include "report_registry.h"
 #include "errors.h"
+#include "report_parts.h"
 #include <QtTest>
 
 class TestReportsDb : public QObject {
@@ -199,6 +200,13 @@ void TestReportsDb::twoPagesCountTheirPages()
         const QString text = m_db->render(*report);
         QVERIFY2(text.contains("Strona 1 z 2") && text.contains("Strona 2 z 2"), qPrintable(text));
         QVERIFY(!text.contains("z 3"));
+        // the second page opens with the column titles and numbers of the stored wastes, not the title block
+        const QStringList second = report->prepare(report->openData(m_db->connection())).pageTexts(1);
+        const QStringList titles{"Lp.", "Kod odpadów", "Rodzaj odpadów", "Masa [Mg]", "Stan uwodnienia [%]",
+                                 "Współczynnik", "Liczba dób", "Jednostkowa stawka opłaty [Mg/zł]",
+                                 "Wysokość opłaty [zł]"};
+        QCOMPARE(second.mid(0, 18), titles + parts::Numbers(1, 9));
+        QVERIFY(!second.contains("TABELA A"));
     } catch (const std::exception &e) {
         QFAIL(qPrintable(ExceptionText(e)));
     }

@@ -85,6 +85,12 @@ double PlaceBand(const Band &band, const RowContext &context, const QStringList 
 
 namespace {
 
+// Column titles printed again at the top of each page a section continues on.
+struct Repeat {
+    const QList<Band> &bands;
+    RowContext context;
+};
+
 // Places bands one under another, starting a new page when a band (with the
 // bands that must stay with it) does not fit.
 class Paginator {
@@ -101,14 +107,18 @@ public:
             const RowContext none(data, nullptr, -1, 0);
             m_bottom -= PlaceBand(*tmpl.pageFooter, none, {}, QPointF(), &probe);
         }
-        newPage();
+        newPage(nullptr);
     }
+
+    // The bands placed from now on repeat these titles on a new page (none: nullptr).
+    void setRepeat(std::shared_ptr<const Repeat> repeat) { m_repeat = std::move(repeat); }
 
     void place(const Band &band, const RowContext &context, bool keepWithNext)
     {
         Built b;
         b.space = mmToUnits(band.spaceBeforeMm);
         b.height = PlaceBand(band, context, m_tmpl.variables, QPointF(), &b.cells);
+        b.repeat = m_repeat;
         m_pending.append(std::move(b));
         if (!keepWithNext)
             flush();
@@ -116,15 +126,18 @@ public:
 
     void flush()
     {
+        if (m_pending.isEmpty())
+            return;
         double total = 0;
         for (const Built &b : m_pending)
             total += b.space + b.height;
-        const bool fitsOnEmptyPage = total <= m_bottom - m_top;
-        if (fitsOnEmptyPage && m_y + total > m_bottom && !pageEmpty())
-            newPage();
+        const Repeat *first = m_pending.first().repeat.get();
+        const bool fitsOnNewPage = total <= m_bottom - m_top - repeatHeight(first);
+        if (fitsOnNewPage && m_y + total > m_bottom && !pageEmpty())
+            newPage(first);
         for (Built &b : m_pending) {
-            if (!fitsOnEmptyPage && m_y + b.space + b.height > m_bottom && !pageEmpty())
-                newPage();
+            if (!fitsOnNewPage && m_y + b.space + b.height > m_bottom && !pageEmpty())
+                newPage(b.repeat.get());
             if (!pageEmpty())
                 m_y += b.space;
             for (PlacedCell &c : b.cells) {
@@ -132,23 +145,50 @@ public:
                 m_doc->pages.last().cells.append(std::move(c));
             }
             m_y += b.height;
+            m_bodyOnPage = true;
         }
         m_pending.clear();
     }
 
 private:
-    struct Built { double space = 0; double height = 0; QList<PlacedCell> cells; };
+    struct Built {
+        double space = 0;
+        double height = 0;
+        QList<PlacedCell> cells;
+        std::shared_ptr<const Repeat> repeat;
+    };
 
-    bool pageEmpty() const { return m_doc->pages.last().cells.isEmpty(); }
-    void newPage()
+    // A page holding only repeated titles counts as empty.
+    bool pageEmpty() const { return !m_bodyOnPage; }
+
+    double placeRepeat(const Repeat *repeat, QList<PlacedCell> *out) const
+    {
+        double height = 0;
+        if (repeat)
+            for (const Band &band : repeat->bands)
+                height += PlaceBand(band, repeat->context, m_tmpl.variables, QPointF(m_left, m_y + height), out);
+        return height;
+    }
+
+    double repeatHeight(const Repeat *repeat) const
+    {
+        QList<PlacedCell> probe;
+        return placeRepeat(repeat, &probe);
+    }
+
+    void newPage(const Repeat *repeat)
     {
         m_doc->pages.append(Page());
         m_y = m_top;
+        m_bodyOnPage = false;
+        m_y += placeRepeat(repeat, &m_doc->pages.last().cells);
     }
 
     const Template &m_tmpl;
     Document *m_doc;
     QList<Built> m_pending;
+    std::shared_ptr<const Repeat> m_repeat;
+    bool m_bodyOnPage = false;
     double m_left = 0, m_top = 0, m_bottom = 0, m_y = 0;
 };
 
@@ -157,8 +197,11 @@ void layoutSection(const Section &section, const ReportData &data, Paginator &pa
     const QueryResult *rows = data.dataset(section.dataset.isEmpty() ? QStringLiteral("main") : section.dataset);
     const int count = (rows && !section.dataset.isEmpty() && section.row) ? int(rows->rows.size()) : 0;
     const RowContext sectionContext(data, rows, 0, 1);
-    for (const Band &band : section.header)
-        pages.place(band, sectionContext, band.keepWithNext || count > 0);
+    for (const QList<Band> *bands : {&section.header, &section.columnTitles})
+        for (const Band &band : *bands)
+            pages.place(band, sectionContext, band.keepWithNext || count > 0);
+    if (!section.columnTitles.isEmpty())
+        pages.setRepeat(std::make_shared<const Repeat>(Repeat{section.columnTitles, sectionContext}));
 
     QVariant group;
     for (int i = 0; i < count; ++i) {
@@ -173,6 +216,7 @@ void layoutSection(const Section &section, const ReportData &data, Paginator &pa
     }
     for (const Band &band : section.footer)
         pages.place(band, sectionContext, band.keepWithNext);
+    pages.setRepeat(nullptr);
 }
 
 } // namespace

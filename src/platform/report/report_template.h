@@ -87,11 +87,14 @@ public:
     bool keepWithNext = false; // never ends a page: moves to the next page with the band after it
 };
 
-// Bands printed once (header), then once per row of a dataset, then once (footer).
+// Bands printed once (header), the column titles, then once per row of a
+// dataset, then once (footer). The column titles print again at the top of
+// every later page that the section's rows or footer continue on.
 // A section without a dataset prints its bands over the first main row.
 struct Section {
     QString dataset;            // "" = static section; "main" = the report's main rows
     QList<Band> header;
+    QList<Band> columnTitles;
     QString groupField;         // a change of this field prints groupHeader before the row
     std::optional<Band> groupHeader;
     std::optional<Band> row;
