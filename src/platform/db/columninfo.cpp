@@ -59,7 +59,23 @@ Decimal toDecimal(const QVariant &value, int scale)
 
 qint64 toInteger(const QVariant &value, qint64 low, qint64 high)
 {
-    const Decimal d = toDecimal(value, 0);
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        if (value.toLongLong() < low || value.toLongLong() > high)
+            throw UserError(QStringLiteral("Wartość %1 jest poza zakresem.").arg(value.toString()));
+        return value.toLongLong();
+    default:
+        break;
+    }
+    // A fraction is refused rather than rounded away.
+    const Decimal exact = isDecimal(value) ? value.value<Decimal>() : toDecimal(value, 6);
+    const Decimal d = exact.rescaled(0);
+    if (d != exact)
+        throw UserError(QStringLiteral("Wartość %1 nie jest liczbą całkowitą.").arg(value.toString()));
     if (d.units() < low || d.units() > high)
         throw UserError(QStringLiteral("Wartość %1 jest poza zakresem.").arg(value.toString()));
     return d.units();

@@ -1,5 +1,6 @@
 #include "decimal.h"
 
+#include <QLocale>
 #include <QtMath>
 #include <cmath>
 #include <stdexcept>
@@ -41,6 +42,12 @@ Decimal Decimal::fromString(const QString &text, bool *ok)
 
 Decimal Decimal::fromDouble(double value, int scale)
 {
+    // Round the shortest decimal text of the double ("0.285", not
+    // 0.28499999...), so values round the way they are written.
+    bool ok = false;
+    const Decimal exact = fromString(QString::number(value, 'f', QLocale::FloatingPointShortest), &ok);
+    if (ok)
+        return exact.rescaled(scale);
     const double scaled = std::round(value * double(pow10(scale)));
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18)
         throw std::overflow_error("decimal value out of range");

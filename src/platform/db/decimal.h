@@ -15,6 +15,7 @@ public:
     Decimal(qint64 units, int scale) : m_units(units), m_scale(scale) {}
 
     static Decimal fromString(const QString &text, bool *ok = nullptr); // '.' or ',' as the point
+    // Rounds the double as written in shortest form: 0.285 -> 0.29 at scale 2.
     static Decimal fromDouble(double value, int scale);
 
     qint64 units() const { return m_units; }
