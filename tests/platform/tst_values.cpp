@@ -96,7 +96,7 @@ void TestValues::conversionErrors()
 {
     QVERIFY_THROWS_EXCEPTION(UserError, ConvertToType("abc", FieldType::Integer, 0));
     QVERIFY_THROWS_EXCEPTION(UserError, ConvertToType("2.5", FieldType::Integer, 0));
-    QCOMPARE(ConvertToType(3.0, FieldType::Integer, 0).toInt(), 3);
+    QCOMPARE(ConvertToType(2.5, FieldType::Integer, 0).toInt(), 3); // a computed number rounds
     QVERIFY_THROWS_EXCEPTION(UserError, ConvertToType(Q_INT64_C(3000000000), FieldType::Integer, 0));
     QVERIFY_THROWS_EXCEPTION(UserError, ConvertToType("32.13.2024", FieldType::Date, 0));
 }

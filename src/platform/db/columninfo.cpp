@@ -71,8 +71,8 @@ qint64 toInteger(const QVariant &value, qint64 low, qint64 high)
     default:
         break;
     }
-    // A fraction is refused rather than rounded away.
-    const Decimal exact = isDecimal(value) ? value.value<Decimal>() : toDecimal(value, 6);
+    // Numbers round to whole; typed text with a fraction is refused.
+    const Decimal exact = value.metaType().id() == QMetaType::QString ? toDecimal(value, 6) : toDecimal(value, 0);
     const Decimal d = exact.rescaled(0);
     if (d != exact)
         throw UserError(QStringLiteral("Wartość %1 nie jest liczbą całkowitą.").arg(value.toString()));
