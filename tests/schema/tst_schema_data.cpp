@@ -118,6 +118,13 @@ void TestSchemaData::deliveredRows_data()
     row("air permit statuses", "SELECT COUNT(*) FROM statusy_pozwolen_gp WHERE (spwgp_id = 100 AND spwgp_nazwa = 'jest') "
         "OR (spwgp_id = 101 AND spwgp_nazwa = 'nie ma') OR (spwgp_id = 102 AND spwgp_nazwa = 'nie obowiązuje')", 3);
     row("so_tabela_g 2011 from 100", "SELECT MIN(sotg_id) FROM so_tabela_g WHERE sotg_rok_id = 1001", 100);
+    // The published 2011 table has 67 positions (keys 100-166), one more than counted elsewhere.
+    row("so_tabela_g 2011", "SELECT COUNT(*) FROM so_tabela_g WHERE sotg_rok_id = 1001 AND sotg_id BETWEEN 100 AND 166", 67);
+    row("sewage code keys", "SELECT COUNT(*) FROM kody_rdz_sc WHERE krsc_id BETWEEN 100 AND 104", 5);
+    row("stawki_tc 2011", "SELECT COUNT(*) FROM stawki_tc WHERE stc_rok_id = 1001 AND stc_id BETWEEN 100 AND 118", 19);
+    row("stawki_pw 2011", "SELECT COUNT(*) FROM stawki_pw WHERE spw_rok_id = 1001", 5);
+    row("stawki_tb 2011", "SELECT COUNT(*) FROM stawki_tb WHERE stb_rok_id = 1001", 7);
+    row("engines 2011", "SELECT COUNT(*) FROM stawki_silnik_paliwo WHERE ssp_rok_id = 1001", 192);
     row("so_tabela_g 2012", "SELECT COUNT(*) FROM so_tabela_g WHERE sotg_rok_id = 1002", 67);
     row("waste 2011", "SELECT COUNT(*) FROM so_tabela_l WHERE sotl_rok_id = 1001 AND sotl_id BETWEEN 100 AND 1153", 1054);
     row("waste 2012", "SELECT COUNT(*) FROM so_tabela_l WHERE sotl_rok_id = 1002 AND sotl_id BETWEEN 1200 AND 2253", 1054);

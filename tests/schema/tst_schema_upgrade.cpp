@@ -256,6 +256,9 @@ void TestSchemaUpgrade::step7KeepsStatementsOfUserYears()
         QCOMPARE(db.count("SELECT z_rok_id FROM zestawienia WHERE z_id = 1003"), 1002);
         QCOMPARE(db.count("SELECT COUNT(*) FROM lata WHERE rok_nazwa = 2012"), 1);
         QCOMPARE(db.count("SELECT COUNT(*) FROM zestawienia WHERE z_rok_st_opl_id = 1001"), 3);
+        // A year without rates reads 0, not empty, in the new not-null flag.
+        QCOMPARE(db.value("SELECT rok_f_st_op FROM lata WHERE rok_nazwa = 2013").toInt(), 0);
+        QVERIFY(!db.value("SELECT rok_f_st_op FROM lata WHERE rok_nazwa = 2013").isNull());
     } catch (const std::exception &e) {
         QFAIL(qPrintable(ExceptionText(e)));
     }
