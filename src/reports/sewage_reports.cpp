@@ -98,7 +98,8 @@ QString TprtScTabelaA::mainSql() const
 
 QList<Section> TprtScTabelaA::body(double width) const
 {
-    const QList<double> w{10, 16, width - 10 - 16 - 7 * 16 - 22, 16, 16, 16, 16, 16, 16, 16, 22};
+    // the seven number columns wide enough for their title words ("Jednostkowa", "różnicujący")
+    const QList<double> w{8, 14, width - 8 - 14 - 7 * 18 - 20, 18, 18, 18, 18, 18, 18, 18, 20};
     Band head(w);
     head.label(0, 0, "Wprowadzane ścieki ", TitleStyle(), 2)
         .label(0, 1, "kod").label(1, 1, "ilość [m³]")
