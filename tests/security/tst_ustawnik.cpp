@@ -20,6 +20,8 @@ private slots:
     void startsWithDesignedValuesAndSavesThem();
     void saveKeepsEmbeddedAndOtherSections();
     void unwritableFileKeepsWindowOpen();
+    void unreadableFileIsNeverOverwritten();
+    void writableFileInReadOnlyFolderIsSaved();
     void cancelAsksFirst();
     void userFieldForcesUpperCase();
     void fileCheck_data();
@@ -134,6 +136,60 @@ void TestUstawnik::unwritableFileKeepsWindowOpen()
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].kind, MessageKind::Error);
     QVERIFY(messages.shown[0].text.startsWith(QString::fromUtf8("Nie można zapisać pliku konfiguracyjnego")));
+}
+
+// Permissions do not bind root: these two cases run only for an ordinary user.
+void TestUstawnik::unreadableFileIsNeverOverwritten()
+{
+    const QByteArray content = "[database]\nhost=stary\n[inne]\nklucz=1\n";
+    writeIni(content);
+    QFile::setPermissions(iniPath(), QFile::WriteOwner);
+    if (QFile(iniPath()).open(QIODevice::ReadOnly)) {
+        QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner);
+        QSKIP("permissions do not bind this user");
+    }
+    ScriptedMessages messages;
+    ustawnik::TMain window(iniPath(), appFolder());
+    window.show();
+    click(window, "saveButton");
+    QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(window.isVisible());
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown[0].text.startsWith(QString::fromUtf8("Nie można odczytać pliku konfiguracyjnego")),
+             qPrintable(messages.shown[0].text));
+    QFile file(iniPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+}
+
+void TestUstawnik::writableFileInReadOnlyFolderIsSaved()
+{
+    const QString folder = m_dir.filePath("read-only");
+    QDir(m_dir.path()).mkpath("read-only");
+    const QString path = folder + QStringLiteral("/Marvolen.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[inne]\nklucz=1\n");
+    file.close();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(folder + QStringLiteral("/probe"));
+    const bool folderWritable = probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    if (folderWritable) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("permissions do not bind this user");
+    }
+    ScriptedMessages messages;
+    ustawnik::TMain window(path, appFolder());
+    window.show();
+    click(window, "saveButton");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join(u'|')));
+    QVERIFY(!window.isVisible());
+    IniFile ini;
+    QVERIFY(ini.load(path));
+    QCOMPARE(ini.value("database", "host"), std::optional<QString>("localhost"));
+    QCOMPARE(ini.value("inne", "klucz"), std::optional<QString>("1"));
 }
 
 void TestUstawnik::cancelAsksFirst()

@@ -4,6 +4,7 @@
 #include "common/win1250.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -58,6 +59,12 @@ bool IniFile::load(const QString &path)
         section = m_lines.last().section;
     }
     return true;
+}
+
+void IniFile::loadForRewrite(const QString &path)
+{
+    if (!load(path) && QFileInfo::exists(path))
+        throw UserError(QStringLiteral("Nie można odczytać pliku konfiguracyjnego %1; niczego nie zapisano.").arg(path));
 }
 
 IniFile::Line IniFile::parse(const QByteArray &raw, const QString &section) const
@@ -130,6 +137,7 @@ QByteArray IniFile::toBytes() const
 void IniFile::save(const QString &path) const
 {
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);  // a writable file in a folder the user may not write to
     if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit())
         throw UserError(QStringLiteral("Nie można zapisać pliku konfiguracyjnego %1:\n%2").arg(path, file.errorString()));
 }

@@ -21,6 +21,9 @@
 class IniFile {
 public:
     bool load(const QString &path);
+    // load() before the file is written back: a missing file gives an empty
+    // INI, one that exists but cannot be read a UserError, so nothing in it is lost.
+    void loadForRewrite(const QString &path);
     std::optional<QString> value(const QString &section, const QString &key) const;
     void setValue(const QString &section, const QString &key, const QString &value);
     QByteArray toBytes() const;

@@ -32,8 +32,12 @@ std::unique_ptr<TdmfDB> TdmfDB::Open(const QString &configFile, const QString &a
 {
     const QString fullPath = QFileInfo(configFile).absoluteFilePath();
     IniFile ini;
-    if (!QFileInfo(fullPath).isFile() || !ini.load(fullPath)) {
+    if (!QFileInfo(fullPath).isFile()) {
         ShowError(QStringLiteral("Nie odnaleziono pliku konfiguracyjnego aplikacji: ") + fullPath);
+        return nullptr;
+    }
+    if (!ini.load(fullPath)) {
+        ShowError(QStringLiteral("Nie można odczytać pliku konfiguracyjnego aplikacji: ") + fullPath);
         return nullptr;
     }
     const TRConProp prop = ReadConProp(ini, appFolder);

@@ -133,8 +133,10 @@ EditorSettings TMain::settings() const
 void TMain::chooseDatabaseFile()
 {
     const QString current = ResolveDatabasePath(m_database->text(), m_appFolder);
+    // the patterns stay out of sight: the list shows "Plik bazy danych" and "Wszystkie pliki"
     const QString chosen = QFileDialog::getOpenFileName(this, QString(), QFileInfo(current).path(),
-                                                        QStringLiteral("Plik bazy danych (*.fdb);;Wszystkie pliki (*)"));
+                                                        QStringLiteral("Plik bazy danych (*.fdb);;Wszystkie pliki (*)"),
+                                                        nullptr, QFileDialog::HideNameFilterDetails);
     if (!chosen.isEmpty())
         m_database->setText(chosen);
 }
@@ -144,7 +146,7 @@ void TMain::save()
 {
     const bool saved = RunGuarded([this] {
         IniFile ini;
-        ini.load(m_configFile);
+        ini.loadForRewrite(m_configFile);
         SaveEditorSettings(ini, settings());
         ini.save(m_configFile);
     });
