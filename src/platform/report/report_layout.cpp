@@ -89,6 +89,7 @@ namespace {
 struct Repeat {
     const QList<Band> &bands;
     RowContext context;
+    double height = 0;
 };
 
 // Places bands one under another, starting a new page when a band (with the
@@ -110,8 +111,15 @@ public:
         newPage(nullptr);
     }
 
-    // The bands placed from now on repeat these titles on a new page (none: nullptr).
-    void setRepeat(std::shared_ptr<const Repeat> repeat) { m_repeat = std::move(repeat); }
+    // The bands placed from now on repeat these titles on a new page.
+    void repeatTitles(const QList<Band> &bands, const RowContext &context)
+    {
+        auto repeat = std::make_shared<Repeat>(Repeat{bands, context});
+        QList<PlacedCell> probe;
+        repeat->height = placeRepeat(repeat.get(), &probe);
+        m_repeat = std::move(repeat);
+    }
+    void stopRepeating() { m_repeat.reset(); }
 
     void place(const Band &band, const RowContext &context, bool keepWithNext)
     {
@@ -132,7 +140,7 @@ public:
         for (const Built &b : m_pending)
             total += b.space + b.height;
         const Repeat *first = m_pending.first().repeat.get();
-        const bool fitsOnNewPage = total <= m_bottom - m_top - repeatHeight(first);
+        const bool fitsOnNewPage = total <= m_bottom - m_top - (first ? first->height : 0);
         if (fitsOnNewPage && m_y + total > m_bottom && !pageEmpty())
             newPage(first);
         for (Built &b : m_pending) {
@@ -170,12 +178,6 @@ private:
         return height;
     }
 
-    double repeatHeight(const Repeat *repeat) const
-    {
-        QList<PlacedCell> probe;
-        return placeRepeat(repeat, &probe);
-    }
-
     void newPage(const Repeat *repeat)
     {
         m_doc->pages.append(Page());
@@ -201,7 +203,7 @@ void layoutSection(const Section &section, const ReportData &data, Paginator &pa
         for (const Band &band : *bands)
             pages.place(band, sectionContext, band.keepWithNext || count > 0);
     if (!section.columnTitles.isEmpty())
-        pages.setRepeat(std::make_shared<const Repeat>(Repeat{section.columnTitles, sectionContext}));
+        pages.repeatTitles(section.columnTitles, sectionContext);
 
     QVariant group;
     for (int i = 0; i < count; ++i) {
@@ -216,7 +218,7 @@ void layoutSection(const Section &section, const ReportData &data, Paginator &pa
     }
     for (const Band &band : section.footer)
         pages.place(band, sectionContext, band.keepWithNext);
-    pages.setRepeat(nullptr);
+    pages.stopRepeating();
 }
 
 } // namespace
