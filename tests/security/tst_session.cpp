@@ -66,6 +66,8 @@ void TestSession::failureEndsTheStart_data()
                                        << QString::fromUtf8("Nieprawidłowy numer portu serwera bazy danych: „30x0”.");
     QTest::newRow("server without a port") << QByteArray("[database]\nhost=localhost\ndatabase=/x.fdb\n")
                                            << QString::fromUtf8("Nieprawidłowy numer portu serwera bazy danych: „”.");
+    QTest::newRow("no host, no port") << QByteArray("[database]\ndatabase=/x.fdb\n")
+                                      << QString::fromUtf8("Nieprawidłowy numer portu serwera bazy danych: „”.");
 }
 
 void TestSession::failureEndsTheStart()

@@ -258,12 +258,14 @@ void TestUstawnik::connectionTest_data()
     QTest::addColumn<QString>("textStart");
     QTest::newRow("embedded") << "" << "3050" << true << int(MessageKind::Information)
                               << "Połączenie do bazy danych udało się.";
-    QTest::newRow("embedded, port ignored") << " " << "x" << true << int(MessageKind::Information)
-                                            << "Połączenie do bazy danych udało się.";
+    QTest::newRow("embedded, blank host") << " " << " 3051 " << true << int(MessageKind::Information)
+                                          << "Połączenie do bazy danych udało się.";
     QTest::newRow("embedded, missing file") << "" << "3050" << false << int(MessageKind::Error)
                                             << "Połączenie do bazy danych nie powiodło się. \nSzczegóły błędu: \n";
     QTest::newRow("port not a number") << "localhost" << "30x0" << true << int(MessageKind::Error)
                                        << "Nieprawidłowy numer portu";
+    QTest::newRow("embedded, port not a number") << "" << "" << true << int(MessageKind::Error)
+                                                 << "Nieprawidłowy numer portu";
 }
 
 void TestUstawnik::connectionTest()

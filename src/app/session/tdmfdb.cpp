@@ -41,7 +41,7 @@ std::unique_ptr<TdmfDB> TdmfDB::Open(const QString &configFile, const QString &a
         return nullptr;
     }
     const TRConProp prop = ReadConProp(ini, appFolder);
-    if (!prop.embedded && !prop.host.isEmpty() && !ParsePort(prop.port)) {
+    if (!ParsePort(prop.port)) {  // a number even without a host ("3050" when embedded)
         ShowError(InvalidPortText(prop.port) + QStringLiteral("\nAplikacja zostanie zamknięta."));
         return nullptr;
     }

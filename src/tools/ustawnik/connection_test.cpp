@@ -29,7 +29,7 @@ void TestConnection(const EditorSettings &settings, const QString &appFolder)
     params.database = ResolveDatabasePath(settings.database, appFolder);
     params.user = settings.user;
     params.password = settings.password;
-    if (!params.embedded && !ParsePort(params.port)) {
+    if (!ParsePort(params.port)) {  // a number even without a host
         ShowGeneralError(InvalidPortText(settings.port));
         return;
     }
