@@ -16,6 +16,7 @@ class TestSession : public QObject
 
 private slots:
     void missingFileNamesTheFullPath();
+    void unreadableFileIsNotCalledMissing();
     void failureEndsTheStart_data();
     void failureEndsTheStart();
     void opensEmbeddedDatabaseByPlaceholder();
@@ -52,6 +53,23 @@ void TestSession::missingFileNamesTheFullPath()
     QCOMPARE(messages.shown[0].caption, QString::fromUtf8("Błąd"));
     QCOMPARE(messages.shown[0].text,
              QString::fromUtf8("Nie odnaleziono pliku konfiguracyjnego aplikacji: ") + m_dir.filePath("brak.ini"));
+}
+
+// Permissions do not bind root: this case runs only for an ordinary user.
+void TestSession::unreadableFileIsNotCalledMissing()
+{
+    const QString path = writeIni("[database]\nembedded=YES\n");
+    QFile::setPermissions(path, QFile::WriteOwner);
+    const bool readable = QFile(path).open(QIODevice::ReadOnly);
+    if (readable) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QSKIP("permissions do not bind this user");
+    }
+    ScriptedMessages messages;
+    const std::unique_ptr<TdmfDB> session = TdmfDB::Open(path, m_dir.path() + u'/');
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(!session);
+    QCOMPARE(messages.texts(), QStringList{QString::fromUtf8("Nie można odczytać pliku konfiguracyjnego aplikacji: ") + path});
 }
 
 void TestSession::failureEndsTheStart_data()
