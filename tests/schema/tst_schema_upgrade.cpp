@@ -264,9 +264,10 @@ void TestSchemaUpgrade::step7KeepsStatementsOfUserYears()
     }
 }
 
-// A version-1 database made before boiler rates carried their unit: step
-// 6 -> 7 adds the column and gives the natural-gas rows of both years their
-// unit, also when the step is run again after a failure further on.
+// A version-1 database made before boiler rates carried their unit and their
+// unique keys: step 6 -> 7 adds the column, gives the natural-gas rows of both
+// years their unit and the rate tables their keys with the year, also when
+// the step is run again after a failure further on.
 void TestSchemaUpgrade::version1WithoutBoilerUnitGetsIt()
 {
     CreatedDatabase db;
@@ -280,6 +281,9 @@ void TestSchemaUpgrade::version1WithoutBoilerUnitGetsIt()
         c.execute(QStringLiteral("ALTER TABLE stawki_tc DROP CONSTRAINT %1").arg(check));
         c.execute("ALTER TABLE stawki_tc DROP stc_jednostka");
         QVERIFY(!db.columns("stawki_tc").contains("stc_jednostka"));
+        // Nor had it the unique keys that version 1 now gives the rate tables.
+        for (const char *table : {"stawki_tc", "stawki_pw", "stawki_tb", "stawki_silnik_paliwo"})
+            c.execute(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IX_%1%2").arg(table).arg(1));
         c.execute("CREATE DOMAIN d_flag AS SMALLINT"); // makes step 6 -> 7 fail after the boiler rates
 
         ScriptedMessages messages;

@@ -35,12 +35,25 @@ UPDATE lata SET rok_lp = 20 WHERE rok_id = 1001;
 
 -- 3. Every rate table gets its year; the existing rows are the rates of 2011.
 
+-- The base rate tables' unique keys without the year give way to keys with
+-- it; a version-1 database made without those keys goes on as well.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+  DECLARE rel VARCHAR(63);
+  DECLARE con VARCHAR(63);
+BEGIN
+  FOR SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS
+      WHERE RDB$CONSTRAINT_NAME IN ('IX_STAWKI_TC1', 'IX_STAWKI_PW1', 'IX_STAWKI_TB1', 'IX_STAWKI_SILNIK_PALIWO1')
+      INTO :rel, :con DO
+    EXECUTE STATEMENT 'ALTER TABLE ' || rel || ' DROP CONSTRAINT ' || con;
+END^
+SET TERM ; ^
+
 ALTER TABLE stawki_tc ADD stc_rok_id INTEGER;
 UPDATE stawki_tc SET stc_rok_id = 1001;
 ALTER TABLE stawki_tc ALTER stc_rok_id SET NOT NULL;
 ALTER TABLE stawki_tc ADD CONSTRAINT FK_stawki_tc_lata
   FOREIGN KEY (stc_rok_id) REFERENCES lata (rok_id) ON DELETE CASCADE;
-ALTER TABLE stawki_tc DROP CONSTRAINT IX_stawki_tc1;
 ALTER TABLE stawki_tc ADD CONSTRAINT IX_stawki_tc1 UNIQUE (stc_rok_id, stc_plwk_id, stc_nazwa);
 -- The unit of each boiler rate ('Mg', or 'mln m3' for natural gas): a
 -- version-1 database made before the column existed gets it here, and the
@@ -62,7 +75,6 @@ UPDATE stawki_pw SET spw_rok_id = 1001;
 ALTER TABLE stawki_pw ALTER spw_rok_id SET NOT NULL;
 ALTER TABLE stawki_pw ADD CONSTRAINT FK_stawki_pw_lata
   FOREIGN KEY (spw_rok_id) REFERENCES lata (rok_id) ON DELETE CASCADE;
-ALTER TABLE stawki_pw DROP CONSTRAINT IX_stawki_pw1;
 ALTER TABLE stawki_pw ADD CONSTRAINT IX_stawki_pw1 UNIQUE (spw_rok_id, spw_tuw_id, spw_nazwa);
 @load stawki_pw;
 
@@ -135,7 +147,6 @@ UPDATE stawki_tb SET stb_rok_id = 1001;
 ALTER TABLE stawki_tb ALTER stb_rok_id SET NOT NULL;
 ALTER TABLE stawki_tb ADD CONSTRAINT FK_stawki_tb_lata
   FOREIGN KEY (stb_rok_id) REFERENCES lata (rok_id) ON DELETE CASCADE;
-ALTER TABLE stawki_tb DROP CONSTRAINT IX_stawki_tb1;
 ALTER TABLE stawki_tb ADD CONSTRAINT IX_stawki_tb1 UNIQUE (stb_rok_id, stb_nazwa_oplaty);
 @load stawki_tb;
 
@@ -144,7 +155,6 @@ UPDATE stawki_silnik_paliwo SET ssp_rok_id = 1001;
 ALTER TABLE stawki_silnik_paliwo ALTER ssp_rok_id SET NOT NULL;
 ALTER TABLE stawki_silnik_paliwo ADD CONSTRAINT FK_stawki_silnik_paliwo_lata
   FOREIGN KEY (ssp_rok_id) REFERENCES lata (rok_id) ON DELETE CASCADE;
-ALTER TABLE stawki_silnik_paliwo DROP CONSTRAINT IX_stawki_silnik_paliwo1;
 ALTER TABLE stawki_silnik_paliwo ADD CONSTRAINT IX_stawki_silnik_paliwo1 UNIQUE (ssp_rok_id, ssp_rds_id, ssp_rps_id);
 @load stawki_silnik_paliwo;
 
