@@ -231,6 +231,18 @@ void TestSchemaData::statedRates2012_data()
         "AND stb_nazwa_oplaty = 'Napełnianie zbiorników z dachem stałym'", "5.4600");
     row("vehicles", "SELECT stb_stawka FROM stawki_tb WHERE stb_rok_id = 1002 AND stb_poz_wydruku = 7 "
         "AND stb_nazwa_oplaty = 'Napełnianie zbiorników pojazdów'", "3.2300");
+    const char *tb = "SELECT stb_stawka FROM stawki_tb WHERE stb_rok_id = 1002 AND stb_nazwa_oplaty = ";
+    row("floating roof", (QByteArray(tb) + "'Opróżnianie zbiorników z dachem pływającym' AND stb_poz_wydruku = 2").constData(), "0.3300");
+    row("underground tanks", (QByteArray(tb) + "'Napełnianie zbiorników podziemnych' AND stb_poz_wydruku = 3").constData(), "2.9000");
+    row("container stations", (QByteArray(tb) + "'Napełnianie zbiorników naziemnych w kontenerowych stacjach paliw' "
+        "AND stb_poz_wydruku = 4").constData(), "2.9000");
+    row("rail tankers", (QByteArray(tb) + "'Napełnianie cystern kolejowych' AND stb_poz_wydruku = 5").constData(), "2.2300");
+    row("road tankers", (QByteArray(tb) + "'Napełnianie cystern samochodowych' AND stb_poz_wydruku = 6").constData(), "1.5700");
+    const char *tc = "SELECT stc_stawka FROM stawki_tc WHERE stc_rok_id = 1002 AND stc_plwk_id = ";
+    row("coke", (QByteArray(tc) + "101 AND stc_poz_wydr = 1").constData(), "21.7000");
+    row("diesel oil", (QByteArray(tc) + "103 AND stc_nazwa = 'Olej napędowy'").constData(), "8.3100");
+    row("propane-butane", (QByteArray(tc) + "104 AND stc_nazwa = 'Gaz płynny propan-butan – nominalna moc cieplna <= 5 MW'").constData(),
+        "1.6600");
     row("coal grate", "SELECT stc_stawka FROM stawki_tc WHERE stc_rok_id = 1002 AND stc_plwk_id = 100 "
         "AND stc_nazwa = 'Kocioł z rusztem mechanicznym z urządzeniem odpylającym – nominalna moc cieplna <= 3 MW'", "16.3100");
     row("wood", "SELECT stc_stawka FROM stawki_tc WHERE stc_rok_id = 1002 AND stc_plwk_id = 102 "
@@ -241,6 +253,10 @@ void TestSchemaData::statedRates2012_data()
         "AND ssp_rds_id = 100 AND ssp_rps_id = 100", "70.3300");
     row("isocyclic", "SELECT sotg_jedn_st_opl FROM so_tabela_g WHERE sotg_rok_id = 1002 AND sotg_poz_wydr = 67 "
         "AND sotg_rdz_gaz_pyl = 'Związki izocykliczne'", "1.1700");
+    row("acrylonitrile", "SELECT sotg_jedn_st_opl FROM so_tabela_g WHERE sotg_rok_id = 1002 "
+        "AND sotg_rdz_gaz_pyl = 'Akrylonitryl (aerozol)'", "39.9600");
+    row("carbon dioxide", "SELECT sotg_jedn_st_opl FROM so_tabela_g WHERE sotg_rok_id = 1002 "
+        "AND sotg_rdz_gaz_pyl = 'Dwutlenek węgla (stawka w zł/Mg)'", "0.2700");
     row("sulphur dioxide", "SELECT sotg_jedn_st_opl FROM so_tabela_g WHERE sotg_rok_id = 1002 "
         "AND sotg_rdz_gaz_pyl = 'Dwutlenek siarki'", "0.4900");
 }
