@@ -71,7 +71,7 @@ Decimal ParseKwota(const QString &text, int decimals, const QString &label)
 {
     QString plain;
     if (!NormalisePolishNumber(text, &plain))
-        throw UserError(QStringLiteral("\"%1\" nie jest poprawną liczbą (pole \"%2\").").arg(text.trimmed(), label));
+        throw UserError(QStringLiteral("Wartość \"%1\" w polu \"%2\" nie jest poprawną liczbą.").arg(text.trimmed(), label));
     if (plain.isEmpty())
         return Decimal(0, decimals);
 
@@ -103,9 +103,5 @@ Decimal ParseKwota(const QString &text, int decimals, const QString &label)
 
 QString KwotaText(const Decimal &value, int decimals)
 {
-    QString text = RoundHalfEven(value, decimals).toString();
-    if (text.startsWith(QLatin1Char('-')) && text.mid(1).remove(QLatin1Char('0')).remove(QLatin1Char('.')).isEmpty())
-        text.remove(0, 1);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return GroupThousands(text);
+    return FormatValue(QVariant::fromValue(value), FieldType::Decimal, FormatKwoty(decimals));
 }

@@ -33,6 +33,6 @@ Decimal RoundHalfEven(const Decimal &value, int decimals);
 // not a number or is too large gives a UserError naming the field's label.
 Decimal ParseKwota(const QString &text, int decimals, const QString &label);
 
-// Text of an amount rounded to decimals, in the Polish form with thousands
-// separators ("1 233,19").
+// Text of an amount in the display format FormatKwoty(decimals), Polish form
+// ("1 233,19").
 QString KwotaText(const Decimal &value, int decimals);

@@ -77,6 +77,8 @@ void TestDictKwoty::shownWithRowPrecision_data()
     QTest::newRow("thousands") << "1233.19" << 2 << "1 233,19";
     QTest::newRow("millions") << "1234567.5" << 3 << "1 234 567,500";
     QTest::newRow("negative") << "-1234.5" << 2 << "-1 234,50";
+    QTest::newRow("format rounds a half up") << "3.9250" << 2 << "3,93";
+    QTest::newRow("negative zero") << "-0.0004" << 3 << "0,000";
 }
 
 void TestDictKwoty::shownWithRowPrecision()

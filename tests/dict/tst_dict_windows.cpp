@@ -140,12 +140,12 @@ void TestDictWindows::keyAndFlagColumnsTakeNoTyping()
     QVERIFY(!editable("clc_f_aktualny"));
     window->close();
 
-    // Joined columns of a rate window are shown only.
+    // The year, order and joined columns of the engine rates are shown only.
     auto rates = Open(QStringLiteral("TStSilnikPaliwo"));
     QVERIFY(rates);
     TDbGrid *ratesGrid = rates->Grid();
     const QAbstractItemModel *ratesModel = ratesGrid->model();
-    for (const char *field : {"rok_nazwa", "rds_nazwa", "rps_nazwa", "clc_f_zdef"})
+    for (const char *field : {"rok_nazwa", "ssp_lp", "rds_nazwa", "rps_nazwa", "clc_f_zdef"})
         QVERIFY2(!ratesModel->flags(ratesModel->index(0, ratesGrid->ColumnOfField(field))).testFlag(Qt::ItemIsEditable),
                  field);
     QVERIFY(ratesModel->flags(ratesModel->index(0, ratesGrid->ColumnOfField("ssp_stawka"))).testFlag(Qt::ItemIsEditable));

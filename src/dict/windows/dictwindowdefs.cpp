@@ -37,7 +37,7 @@ QList<TDictWindowDef> MakeDefs()
           {"rok_nazwa", "ssp_lp", "rds_nazwa", "rps_nazwa", "ssp_stawka", "clc_f_zdef", "rds_poz_wydruku",
            "clc_f_aktualny", "ssp_id"})
             .Title("clc_f_zdef", "Zdef.")
-            .ReadOnly({"rok_nazwa", "rds_nazwa", "rps_nazwa", "clc_f_zdef"})
+            .ReadOnly({"rok_nazwa", "ssp_lp", "rds_nazwa", "rps_nazwa", "clc_f_zdef"})
             .Centred({"clc_f_zdef"})
             .HideAdd().HideDelete().HideSetActive(),
         D("TSoTG", "Tabela G - jednostkowe stawki opłat za gazy lub pyły wprowadzane do powietrza",
