@@ -97,7 +97,7 @@ void TestDictWindows::rateWindowAddsNothing_data()
 {
     QTest::addColumn<QString>("className");
     for (const TDictWindowDef &def : DictWindowDefs())
-        if (def.hideAdd)
+        if (def.hideAdd || def.className == QLatin1String("TSoScTC")) // Tabela C shows add; its rows refuse it
             QTest::newRow(qPrintable(def.className)) << def.className;
 }
 
@@ -117,6 +117,7 @@ void TestDictWindows::rateWindowAddsNothing()
     window->Actions()->actDodaj->trigger();
     QCOMPARE(ds->state(), DatasetState::Browse);
     QCOMPARE(ds->recordCount(), rows);
+    QVERIFY2(msgs.shown.isEmpty(), qPrintable(msgs.texts().join('\n')));
     if (DictWindowDef(className).hideDelete) {
         // Answered "Tak": the dataset refuses all the same, quietly.
         QVERIFY(!RunGuarded([&] { window->Usun(); }));
