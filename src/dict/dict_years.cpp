@@ -12,7 +12,6 @@ void TdmfDict::setupYears()
     SetupDictionary(qryLata, "lata", "rok", "Roku zestawienia", "Rok zestawienia",
                     [](Dataset &ds) { ds.setValue("rok_f_st_op", 0); });
     SetLabels(qryLata, lataLabels);
-    qryLata.field("rok_nazwa").setRequired(true);
 
     // The years a statement may take its rates from.
     qryLataStOpl.setSql(DictionarySql("lata", "rok", "rok_nazwa, rok_f_st_op", {}, "rok_f_st_op = 1"));
