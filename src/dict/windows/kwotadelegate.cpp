@@ -8,10 +8,10 @@
 
 namespace {
 
-// The Polish editing form: decimal comma, no thousands separators.
+// The Polish editing form of the cell's text: decimal comma, no thousands separators.
 QString EditForm(const Decimal &value, int decimals)
 {
-    return RoundHalfEven(value, decimals).toString().replace(QLatin1Char('.'), QLatin1Char(','));
+    return KwotaText(value, decimals).remove(QLatin1Char(' '));
 }
 
 } // namespace
