@@ -49,6 +49,7 @@ private slots:
     void rateGuards();
     void templatesEditedOnly();
     void catalogueIsReadOnly();
+    void newRowDefaults_data();
     void newRowDefaults();
     void newYearHasNoRates();
 
@@ -66,6 +67,7 @@ private slots:
 
 private:
     Connection &conn() { return m_db->connection(); }
+    Dataset &named(const QString &dataset);
     std::unique_ptr<DeliveredDatabase> m_db;
     TdmfDict *m_dict = nullptr;
 };
@@ -82,6 +84,22 @@ void TestDictData::cleanupTestCase()
 {
     m_db.reset();
     QVERIFY(dmfDict == nullptr);
+}
+
+Dataset &TestDictData::named(const QString &dataset)
+{
+    static const QHash<QString, Dataset TdmfDict::*> members{
+        {"qrySoTA", &TdmfDict::qrySoTA}, {"qrySoTB", &TdmfDict::qrySoTB}, {"qrySoTC", &TdmfDict::qrySoTC},
+        {"qrySoTD", &TdmfDict::qrySoTD}, {"qrySoTG", &TdmfDict::qrySoTG}, {"qryStPW", &TdmfDict::qryStPW},
+        {"qryStB", &TdmfDict::qryStB}, {"qryStC", &TdmfDict::qryStC}, {"qrySSP", &TdmfDict::qrySSP},
+        {"qryWspRoznPw", &TdmfDict::qryWspRoznPw}, {"qryRzgw", &TdmfDict::qryRzgw},
+        {"qryWspRoznSc", &TdmfDict::qryWspRoznSc}, {"qryOdpdWspRozn", &TdmfDict::qryOdpdWspRozn},
+        {"qryPlwK", &TdmfDict::qryPlwK}, {"qryRdzPlwS", &TdmfDict::qryRdzPlwS}, {"qryRdzS", &TdmfDict::qryRdzS},
+        {"qryTuw", &TdmfDict::qryTuw}, {"qryRdzUwPw", &TdmfDict::qryRdzUwPw},
+        {"qryRdzOdbSc", &TdmfDict::qryRdzOdbSc}, {"qryKodyRdzSc", &TdmfDict::qryKodyRdzSc},
+        {"qryStatPzwWpSc", &TdmfDict::qryStatPzwWpSc}, {"qryWskTaSc", &TdmfDict::qryWskTaSc},
+        {"qryPR", &TdmfDict::qryPR}, {"qryLata", &TdmfDict::qryLata}};
+    return m_dict->*members.value(dataset);
 }
 
 void TestDictData::cleanup()
@@ -270,13 +288,7 @@ void TestDictData::rateGuards()
     QFETCH(QString, dataset);
     QFETCH(bool, insertAllowed);
     QFETCH(bool, deleteAllowed);
-    const QHash<QString, Dataset *> byName{
-        {"qrySoTA", &m_dict->qrySoTA}, {"qrySoTB", &m_dict->qrySoTB}, {"qrySoTC", &m_dict->qrySoTC},
-        {"qrySoTD", &m_dict->qrySoTD}, {"qrySoTG", &m_dict->qrySoTG}, {"qryStPW", &m_dict->qryStPW},
-        {"qryStB", &m_dict->qryStB}, {"qryStC", &m_dict->qryStC}, {"qrySSP", &m_dict->qrySSP},
-        {"qryWspRoznPw", &m_dict->qryWspRoznPw}, {"qryRzgw", &m_dict->qryRzgw},
-        {"qryWspRoznSc", &m_dict->qryWspRoznSc}, {"qryOdpdWspRozn", &m_dict->qryOdpdWspRozn}};
-    Dataset &ds = *byName.value(dataset);
+    Dataset &ds = named(dataset);
     ScriptedMessages msgs;
     try {
         ds.open();
@@ -363,18 +375,39 @@ void TestDictData::catalogueIsReadOnly()
     }
 }
 
+void TestDictData::newRowDefaults_data()
+{
+    QTest::addColumn<QString>("dataset");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("prefix");
+    const QList<std::tuple<const char *, const char *, const char *>> dictionaries{
+        {"qryPlwK", "paliwa_kotlow", "plwk"},        {"qryRdzPlwS", "rodzaje_paliw_silnik", "rps"},
+        {"qryRdzS", "rodzaje_silnikow", "rds"},      {"qryTuw", "typ_ujecia_wody", "tuw"},
+        {"qryRdzUwPw", "rodzaj_uw_pow", "rdzuwpw"},  {"qryRzgw", "rzgw", "rzgw"},
+        {"qryRdzOdbSc", "rdz_odbiornikow_sc", "ros"}, {"qryKodyRdzSc", "kody_rdz_sc", "krsc"},
+        {"qryStatPzwWpSc", "statusy_pozwolen_wp_sc", "spwsc"}, {"qryWskTaSc", "wskazniki_ta_sc", "wtasc"},
+        {"qryPR", "polrocza", "pr"},                 {"qryWspRoznSc", "wsp_rozn_sc", "wrsc"},
+        {"qryOdpdWspRozn", "wsp_rozn_odpd", "wrodpd"}, {"qryLata", "lata", "rok"}};
+    for (const auto &[dataset, table, prefix] : dictionaries)
+        QTest::newRow(dataset) << dataset << table << prefix;
+}
+
 void TestDictData::newRowDefaults()
 {
-    Dataset &ds = m_dict->qryRzgw;
+    QFETCH(QString, dataset);
+    QFETCH(QString, table);
+    QFETCH(QString, prefix);
+    Dataset &ds = named(dataset);
     try {
-        const int maxLp = conn().queryValue(QStringLiteral("SELECT MAX(rzgw_lp) FROM rzgw")).toInt();
+        const int maxLp = conn().queryValue(QStringLiteral("SELECT MAX(%1_lp) FROM %2").arg(prefix, table)).toInt();
         ds.open();
         ds.insert();
-        QVERIFY(ds.field("rzgw_id").asInteger() >= 1000);
-        QCOMPARE(ds.field("rzgw_lp").asInteger(), maxLp + 10);
-        QCOMPARE(ds.field("rzgw_f_aktualny").asInteger(), 1);
+        QVERIFY(ds.field(prefix + "_id").asInteger() >= 1000);
+        QCOMPARE(ds.field(prefix + "_lp").asInteger(), maxLp + 10);
+        QCOMPARE(ds.field(prefix + "_f_aktualny").asInteger(), 1);
         QCOMPARE(ds.field("clc_f_aktualny").asString(), QStringLiteral("+"));
         ds.cancel();
+        ds.close();
     } catch (const std::exception &e) {
         QFAIL(qPrintable(ExceptionText(e)));
     }
