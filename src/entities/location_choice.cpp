@@ -17,8 +17,13 @@ void PositionOnLocation(const TerritorialDatasets &datasets, const TrLokalizacja
         datasets.woj.first();
         return;
     }
-    datasets.woj.locate("woj_id", location.Woj.id);
-    datasets.pow.locate("pow_id", location.Pow.id);
+    // A found master row starts its details at their first rows, even when the
+    // master was already on it: a commune that is no longer listed gives the
+    // county's first commune, not the one chosen last time.
+    if (datasets.woj.locate("woj_id", location.Woj.id))
+        datasets.pow.first();
+    if (datasets.pow.locate("pow_id", location.Pow.id))
+        datasets.gm.first();
     datasets.gm.locate("gm_id", location.Gm.id);
 }
 

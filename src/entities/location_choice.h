@@ -19,7 +19,8 @@ struct TerritorialDatasets {
 
 // Mode 1 (active rows only) on all three; opens any that is closed.
 void PrepareLocationChoice(const TerritorialDatasets &datasets);
-// Moves to the location's voivodeship, county and commune; a value not found
+// Moves to the location's voivodeship, county and commune; a found voivodeship
+// or county first puts its detail on its first row, and a value not found
 // leaves its dataset where it was. Without a location: the first voivodeship.
 void PositionOnLocation(const TerritorialDatasets &datasets, const TrLokalizacja &location);
 // Whether a commune is selected (a county may have no active commune).

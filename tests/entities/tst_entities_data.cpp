@@ -448,6 +448,10 @@ void TestEntitiesData::chooserOnInactiveCommuneTakesFirstActive()
         TdmfDict &dict = freshDict();
         const TerritorialDatasets t{dict.qryWoj, dict.qryPow, dict.qryGm};
         PrepareLocationChoice(t);
+        // The last choice was another commune of the same county.
+        PositionOnLocation(t, {{m_county.wojId, "W"}, {m_county.powId, "P"}, {m_county.firstGmId, "G"}, {}});
+        dict.qryGm.last();
+        QVERIFY(dict.qryGm.value("gm_id").toInt() != m_county.firstGmId);
         const TrLokalizacja row{{m_county.wojId, "W"}, {m_county.powId, "P"}, {m_county.secondGmId, "G"}, {}};
         PositionOnLocation(t, row);
         const TrLokalizacja chosen = ChosenLocation(t, {});
