@@ -92,11 +92,13 @@ QWidget *TMain::OpenChildWindow(const QString &className, TWindowState state, in
     widget->setProperty(kClassProperty, className);
     if (auto *form = qobject_cast<TbcForm *>(widget))
       form->SetWindowClassName(className);
+    const QSize designed = widget->size();  // the window's own resize() in its constructor
     QMdiSubWindow *sub = mdiArea_->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(widget, &QWidget::windowTitleChanged, this, [this] { UpdateWindowActions(); });
     connect(sub, &QObject::destroyed, this, [this] { UpdateWindowActions(); }, Qt::QueuedConnection);
     sub->show();
+    sub->resize(designed + (sub->size() - widget->size()));
     ApplyState(sub, state);
     return widget;
   }

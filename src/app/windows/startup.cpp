@@ -58,6 +58,7 @@ int RunStartSequence(const QString &configFile, const QString &appFolder, int sp
     Pause(splashMilliseconds);
     splash.close();
     main.show();
+    main.activateWindow();  // the login waits for the first activation
     exitCode = QApplication::exec();
   });
   return exitCode;
