@@ -8,7 +8,9 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <unistd.h>
 
 TLogin::TLogin(QWidget *parent)
     : QDialog(parent), edtUser(new QLineEdit(this)), edtPassword(new QLineEdit(this)) {
@@ -37,6 +39,12 @@ TLogin::TLogin(QWidget *parent)
   edtUser->setMinimumWidth(200);
   setFixedSize(sizeHint());
   CenterOnMainWindow(this);
+}
+
+void TLogin::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (qEnvironmentVariableIntValue("MARVOLEN_BENCH_LOGIN") == 1)
+    QTimer::singleShot(0, [] { _exit(0); });
 }
 
 QString TLogin::UserName() const { return edtUser->text(); }

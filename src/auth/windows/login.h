@@ -13,6 +13,11 @@ public:
   QString Password() const;
   QLineEdit *edtUser;
   QLineEdit *edtPassword;
+
+protected:
+  // With MARVOLEN_BENCH_LOGIN=1 in the environment the program ends as soon as the
+  // dialog is on screen (scripts/bench-startup.sh measures the start with it).
+  void showEvent(QShowEvent *event) override;
 };
 
 // Shows the login dialog with the caption given and checks what was typed.
