@@ -11,12 +11,14 @@
 #include "auth/dmfuprawn.h"
 #include "auth/windows/appuser.h"
 #include "auth/windows/changepasswd.h"
+#include "auth/windows/firstlogininfo.h"
 #include "auth/windows/login.h"
 #include "auth/windows/uprawnuzytkow.h"
 #include "common/security/string_digest.h"
 #include "recordhelpers.h"
 
 #include <QLabel>
+#include <QTextBrowser>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -122,6 +124,28 @@ private slots:
     QCOMPARE(CheckAdministratorKey(dir.path()), admin);
     QCOMPARE(IsAdministratorMode(), admin);
     SetAdministratorMode(false);
+  }
+
+  void firstLoginInfoOnceAndSilentWithoutDocument() {
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(kFirstLoginDocument);
+    QFile::remove(path);
+    ShowFirstLoginInfo(false);
+    QVERIFY(FirstLoginInfoWindow());
+    QTRY_VERIFY(!FirstLoginInfoWindow());  // no document: the window closes itself
+    QFile document(path);
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.write("<p>Pierwsze logowanie</p>");
+    document.close();
+    ShowFirstLoginInfo(false);
+    TFirstLoginInfo *first = FirstLoginInfoWindow();
+    ShowFirstLoginInfo(true);
+    QCOMPARE(FirstLoginInfoWindow(), first);
+    QTest::qWait(20);
+    QVERIFY(FirstLoginInfoWindow());
+    QVERIFY(first->reInfo->toPlainText().contains(QStringLiteral("Pierwsze logowanie")));
+    first->close();
+    QTRY_VERIFY(!FirstLoginInfoWindow());
+    QFile::remove(path);
   }
 
   void passwordDialogComparesTrimmed() {
