@@ -60,12 +60,7 @@ TAppUsers::TAppUsers(Connection &connection, QWidget *parent)
   connect(a->actSearch, &QAction::triggered, this, [this] { TSearchDLG::Run(this, &DataSet(), SearchData); });
   connect(actUprawn, &QAction::triggered, this, [this] { RunGuarded([this] { ShowRights(); }); });
   connect(pnl->grid, &TDbGrid::Activated, a->actPopraw, &QAction::trigger);
-  connect(pnl->grid, &TDbGrid::TitleClicked, this, [this](int column) {
-    RunGuarded([&] {
-      SortujPojedynczo(pnl->grid, column);
-      SearchData = {pnl->grid->ColumnTitle(column), pnl->grid->ColumnField(column)};
-    });
-  });
+  SortSinglyOnTitleClick(pnl->grid, &SearchData);
 
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);

@@ -37,12 +37,7 @@ TUprawnUzytkow::TUprawnUzytkow(Connection &connection, int userId, const QString
   connect(actPrzelacz, &QAction::triggered, this, [this] { RunGuarded([this] { Przelacz(); }); });
   connect(pnl->grid, &TDbGrid::Activated, actPrzelacz, &QAction::trigger);
   connect(a->actSearch, &QAction::triggered, this, [this] { TSearchDLG::Run(this, &DataSet(), SearchData); });
-  connect(pnl->grid, &TDbGrid::TitleClicked, this, [this](int column) {
-    RunGuarded([&] {
-      SortujPojedynczo(pnl->grid, column);
-      SearchData = {pnl->grid->ColumnTitle(column), pnl->grid->ColumnField(column)};
-    });
-  });
+  SortSinglyOnTitleClick(pnl->grid, &SearchData);
 
   auto *close = new QPushButton(QStringLiteral("&Zamknij"), this);
   close->setToolTip(QStringLiteral("Zamknij bieżący fomularz"));

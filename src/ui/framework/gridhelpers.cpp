@@ -1,7 +1,9 @@
 #include "ui/framework/gridhelpers.h"
 
 #include "platform/db/dataset.h"
+#include "common/errors.h"
 #include "ui/framework/dbgrid.h"
+#include "ui/framework/searchdlg.h"
 
 namespace {
 // The dataset of the grid when it may be sorted, else nullptr.
@@ -77,4 +79,13 @@ void OznaczKolumneSortu(TDbGrid *grid, int column) {
     return;
   grid->GridModel()->markedField = grid->ColumnField(column);
   grid->Refresh();
+}
+
+void SortSinglyOnTitleClick(TDbGrid *grid, TrSearchData *search) {
+  QObject::connect(grid, &TDbGrid::TitleClicked, grid, [grid, search](int column) {
+    RunGuarded([&] {
+      SortujPojedynczo(grid, column);
+      *search = {grid->ColumnTitle(column), grid->ColumnField(column)};
+    });
+  });
 }

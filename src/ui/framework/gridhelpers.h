@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class TDbGrid;
+struct TrSearchData;
 
 // Centres every column title.
 void WysrodkujTytuly(TDbGrid *grid);
@@ -19,5 +20,8 @@ void SortujKolumne(TDbGrid *grid, int column, bool toggle);
 void SortujPojedynczo(TDbGrid *grid, int column);
 // Sorts by the column alone, keeping the direction.
 void SortujBezZmianyKierunku(TDbGrid *grid, int column);
+// The user windows' title click: SortujPojedynczo on the column, which becomes the
+// search column. `search` must outlive the grid's connection (a member of the window).
+void SortSinglyOnTitleClick(TDbGrid *grid, TrSearchData *search);
 // Underlines the sorted column's title and colours the columns (system colours).
 void OznaczKolumneSortu(TDbGrid *grid, int column);
