@@ -116,12 +116,13 @@ QString FlagSign(Dataset &dataset, const char *flagField)
 
 void RoundToRowPrecision(Field &amount, int (*precision)(const Field *))
 {
-    amount.onChange = [precision](Field &f) {
+    amount.onGetText = [precision](const Field &f, bool display) {
         if (f.isNull())
-            return;
-        const Decimal value = f.asDecimal();
-        const Decimal rounded = RoundHalfEven(value, precision(&f)).rescaled(value.scale());
-        if (rounded != value)
-            f.setValue(QVariant::fromValue(rounded)); // runs this handler once more, then stops
+            return QString();
+        const QString text = KwotaText(f.asDecimal(), precision(&f));
+        return display ? text : QString(text).remove(QLatin1Char(' '));
+    };
+    amount.onSetText = [precision](Field &f, const QString &text) {
+        f.setValue(QVariant::fromValue(ParseKwota(text, precision(&f), f.label())));
     };
 }

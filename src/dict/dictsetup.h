@@ -62,6 +62,6 @@ void SetupReadOnlyDictionary(Dataset &dataset, const QString &prefix);
 // clc_f_aktualny-like text of a flag column of the row being calculated.
 QString FlagSign(Dataset &dataset, const char *flagField);
 
-// An amount whose decimals depend on the row (see kwoty.h): every value
-// assigned to it is rounded half to even to precision(field).
+// An amount whose decimals depend on the row (see kwoty.h): shown with
+// precision(field) decimals, typed text rounded half to even to them (empty = 0).
 void RoundToRowPrecision(Field &amount, int (*precision)(const Field *));

@@ -4,8 +4,6 @@
 #include "errors.h"
 #include "polishnumbers.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 QString CodeOfRow(const Field *kwota, const QString &codeColumn)
@@ -54,19 +52,6 @@ QString FormatKwoty(int decimals)
     return QStringLiteral("0.") + QString(decimals, QLatin1Char('0')) + QLatin1Char(',');
 }
 
-Decimal RoundHalfEven(const Decimal &value, int decimals)
-{
-    if (value.scale() <= decimals)
-        return value.rescaled(decimals);
-    const qint64 factor = Decimal(1, 0).rescaled(value.scale() - decimals).units(); // 10^(scale - decimals)
-    qint64 q = value.units() / factor;
-    const qint64 r = value.units() % factor;
-    const qint64 twice = 2 * (r < 0 ? -r : r);
-    if (twice > factor || (twice == factor && q % 2 != 0))
-        q += value.units() < 0 ? -1 : 1;
-    return Decimal(q, decimals);
-}
-
 Decimal ParseKwota(const QString &text, int decimals, const QString &label)
 {
     QString plain;
@@ -75,30 +60,10 @@ Decimal ParseKwota(const QString &text, int decimals, const QString &label)
     if (plain.isEmpty())
         return Decimal(0, decimals);
 
-    // Rounded on the digits themselves, so any number of typed decimals
-    // rounds exactly once.
-    const bool negative = plain.startsWith(QLatin1Char('-'));
-    if (negative || plain.startsWith(QLatin1Char('+')))
-        plain.remove(0, 1);
-    const qsizetype point = plain.indexOf(QLatin1Char('.'));
-    QString whole = point < 0 ? plain : plain.left(point);
-    const QString fraction = point < 0 ? QString() : plain.mid(point + 1);
-    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
-        whole.remove(0, 1);
-    if (whole.size() + decimals > 18)
+    Decimal value;
+    if (!Decimal::fromPlainText(plain, decimals, Decimal::HalfEven, &value))
         throw TooLarge(text, label);
-
-    const QString kept =
-        (whole + fraction.left(decimals)).leftJustified(int(whole.size()) + decimals, QLatin1Char('0'));
-    qint64 units = kept.isEmpty() ? 0 : kept.toLongLong();
-    const QString rest = fraction.mid(decimals);
-    if (!rest.isEmpty()) {
-        const QChar first = rest.at(0);
-        const bool tail = rest.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
-        if (first > QLatin1Char('5') || (first == QLatin1Char('5') && (tail || units % 2 != 0)))
-            ++units;
-    }
-    return Decimal(negative ? -units : units, decimals);
+    return value;
 }
 
 QString KwotaText(const Decimal &value, int decimals)

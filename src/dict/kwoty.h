@@ -25,9 +25,6 @@ int PrecyzjaKwotySoTD(const Field *kwota);
 // "0," for 0, otherwise "0." + n zeros + ",".
 QString FormatKwoty(int decimals);
 
-// Rounds to the given decimals, half to even (banker's rounding).
-Decimal RoundHalfEven(const Decimal &value, int decimals);
-
 // Reads a typed amount (Polish or plain decimal point, thousands blanks; an
 // empty text is 0) and rounds it half to even to the decimals. A text that is
 // not a number or is too large gives a UserError naming the field's label.

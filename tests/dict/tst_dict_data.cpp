@@ -584,9 +584,13 @@ void TestDictData::typedAmountRoundedToRowPrecision_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");
     QTest::newRow("A Gdańsk") << "qrySoTA" << "Cl+SO4-RZGW-Gd" << "0,0130" << "0,01234" << 0.0123;
+    // Rounded once, half to even, on what was typed (not first to the column's 4 decimals).
+    QTest::newRow("A Gdańsk 5 decimals") << "qrySoTA" << "Cl+SO4-RZGW-Gd" << "0,0123" << "0,01225" << 0.0122;
     QTest::newRow("A Cl+SO4") << "qrySoTA" << "Cl+SO4" << "0,046" << "0,0465" << 0.046;
     QTest::newRow("A BZT5") << "qrySoTA" << "BZT5" << "3,92" << "3,929" << 3.93;
     QTest::newRow("D PORTY") << "qrySoTD" << "PORTY" << "0,064" << "0,071" << 0.071;
+    QTest::newRow("D PORTY empty is 0") << "qrySoTD" << "PORTY" << "0,071" << "" << 0.0;
+    QTest::newRow("D PORTY again") << "qrySoTD" << "PORTY" << "0,000" << "0,071" << 0.071;
     QTest::newRow("D T_PRZEMYSL") << "qrySoTD" << "T_PRZEMYSL" << "0,27" << "0,265" << 0.26;
     QTest::newRow("D T_PRZEMYSL up") << "qrySoTD" << "T_PRZEMYSL" << "0,26" << "0,275" << 0.28;
 }
@@ -610,6 +614,8 @@ void TestDictData::typedAmountRoundedToRowPrecision()
         Field &kwota = ds.field(prefix + "_kwota");
         const int n = tabelaA ? PrecyzjaKwotySoTA(&kwota) : PrecyzjaKwotySoTD(&kwota);
         QCOMPARE(KwotaText(kwota.asDecimal(), n), shown);
+        QCOMPARE(kwota.displayText(), shown);
+        QCOMPARE(kwota.editText(), shown);
 
         ds.edit();
         kwota.setText(typed);

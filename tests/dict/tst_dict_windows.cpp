@@ -4,7 +4,6 @@
 #include "delivereddb.h"
 #include "dict/dmdict.h"
 #include "dict/windows/dictwindows.h"
-#include "dict/windows/kwotadelegate.h"
 #include "dict/windows/specialwindows.h"
 #include "errors.h"
 #include "recordhelpers.h"
@@ -257,20 +256,15 @@ void TestDictWindows::amountWithRowPrecision()
     QVERIFY(row >= 0);
     TDbGrid *grid = window->Grid();
     const QModelIndex cell = grid->model()->index(row, grid->ColumnOfField(prefix + "_kwota"));
-    auto *delegate = qobject_cast<TKwotaDelegate *>(grid->itemDelegateForColumn(cell.column()));
-    QVERIFY(delegate);
-    QCOMPARE(delegate->DisplayText(cell), shown);
+    QCOMPARE(cell.data().toString(), shown);
+    QCOMPARE(cell.data(Qt::EditRole).toString(), QString(shown).remove(' '));
 
-    QLineEdit editor;
-    delegate->setEditorData(&editor, cell);
-    QCOMPARE(editor.text(), QString(shown).remove(' '));
-    editor.setText(typed);
-    delegate->setModelData(&editor, grid->model(), cell);
+    grid->model()->setData(cell, typed);
     RunGuarded([&] { PostIfEditing(ds); });
     ds->refresh();
     const int after = RowOf(*window, prefix + "_kod", kod);
     QVERIFY(after >= 0);
-    QCOMPARE(delegate->DisplayText(grid->model()->index(after, cell.column())), stored);
+    QCOMPARE(grid->model()->index(after, cell.column()).data().toString(), stored);
     // A text that is no number is reported and changes nothing.
     QCOMPARE(msgs.shown.size(), typed == QLatin1String("abc") ? 1 : 0);
     ds->setFilter({});

@@ -65,6 +65,9 @@ void TestConnection::connectionString_data()
     QTest::newRow("embedded") << true << "server" << "3051" << "/db/a.fdb";
     QTest::newRow("3050") << false << "server" << "3050" << "server:/db/a.fdb";
     QTest::newRow("3051") << false << "server" << "3051" << "server/3051:/db/a.fdb";
+    QTest::newRow("03050 is 3050") << false << "server" << " 03050" << "server:/db/a.fdb";
+    QTest::newRow("03051") << false << "server" << "03051" << "server/3051:/db/a.fdb";
+    QTest::newRow("no port") << false << "server" << "" << "server:/db/a.fdb";
 }
 
 void TestConnection::connectionString()

@@ -31,6 +31,11 @@ private slots:
     void explicitStatementsWithOldValues();
     void joinedColumnsAreNotWritten();
     void modelEditsInPlace();
+    void tooLargeNumberNamesTheField_data();
+    void tooLargeNumberNamesTheField();
+    void textHooksReplaceFormatAndParsing();
+    void defaultNumberTextHasNoTrailingZeros_data();
+    void defaultNumberTextHasNoTrailingZeros();
 
 private:
     Dataset *lata();
@@ -326,7 +331,7 @@ void TestDataset::polishTextAndExactDecimals()
         QCOMPARE(d.field("rok_nazwa").asString(), QString("Łódź Żółw"));
         QCOMPARE(d.field("rok_kwota").asDecimal().toString(), QString("1234567.0130"));
         QCOMPARE(d.field("rok_kwota").displayText(), QString("1 234 567,01"));
-        QCOMPARE(d.field("rok_kwota").editText(), QString("1234567,0130"));
+        QCOMPARE(d.field("rok_kwota").editText(), QString("1234567,013"));
         d.field("rok_kwota").setDisplayFormat("0.0000");
         d.edit();
         d.setValue("rok_kwota", 0.013);
@@ -473,6 +478,162 @@ void TestDataset::modelEditsInPlace()
         QCOMPARE(d.state(), DatasetState::Edit);
         QCOMPARE(selection.currentIndex().row(), 0);
         QCOMPARE(msgs->texts(), QStringList{"Pole \"Rok\" musi mieć wartość."});
+    }
+    MV_CATCH_ALL
+}
+
+namespace {
+
+// The text a refused assignment reports; "escaped: ..." for anything but a UserError.
+QString refusal(const std::function<void()> &assign)
+{
+    try {
+        assign();
+    } catch (const UserError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QStringLiteral("escaped: ") + QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+
+} // namespace
+
+void TestDataset::tooLargeNumberNamesTheField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("NUMERIC(18,4)") << "rok_kwota" << "9999999999999999"
+                                   << "Wartość \"9999999999999999\" w polu \"Kwota\" jest poza zakresem.";
+    QTest::newRow("negative") << "rok_kwota" << "-1 000 000 000 000 000,5"
+                              << "Wartość \"-1 000 000 000 000 000,5\" w polu \"Kwota\" jest poza zakresem.";
+    QTest::newRow("23 digits") << "rok_kwota" << "12345678901234567890123"
+                               << "Wartość \"12345678901234567890123\" w polu \"Kwota\" jest poza zakresem.";
+    QTest::newRow("INTEGER") << "rok_lp" << "99999999999" << "Wartość \"99999999999\" w polu \"Lp.\" jest poza zakresem.";
+}
+
+void TestDataset::tooLargeNumberNamesTheField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    try {
+        Dataset &d = *lata();
+        d.field("rok_kwota").setLabel("Kwota");
+        d.field("rok_lp").setLabel("Lp.");
+        DatasetModel model(&d);
+        model.setEditable(true);
+        d.open();
+        Field &f = d.field(field);
+        d.edit();
+        const QVariant before = f.value();
+        QCOMPARE(refusal([&] { f.setText(typed); }), message);
+        QCOMPARE(d.state(), DatasetState::Edit);
+        QCOMPARE(f.value(), before);
+
+        // Typed into a grid cell: the same message, the row stays in editing.
+        d.cancel();
+        QVERIFY(!model.setData(model.index(1, model.columnOf(field)), typed));
+        QCOMPARE(model.refusedEdits(), 1);
+        QCOMPARE(msgs->texts(), QStringList{message});
+        QCOMPARE(d.recNo(), 1);
+        QCOMPARE(d.state(), DatasetState::Edit);
+
+        // A value given by code names the field as well.
+        QCOMPARE(refusal([&] { d.setValue("rok_kwota", 1e17); }),
+                 QString("Pole \"Kwota\": Wartość 1e+17 jest poza zakresem."));
+        // Decimals beyond the column's scale are rounded, however many there are.
+        d.field("rok_kwota").setText("0,0000500000000000000001");
+        QCOMPARE(d.field("rok_kwota").asString(), QString("0.0001"));
+        QVERIFY(model.setData(model.index(1, model.columnOf(field)), "7"));
+        QCOMPARE(model.refusedEdits(), 1);
+    }
+    MV_CATCH_ALL
+}
+
+void TestDataset::textHooksReplaceFormatAndParsing()
+{
+    try {
+        Dataset &d = *lata();
+        Field &kwota = d.field("rok_kwota");
+        kwota.setDisplayFormat("0.00");
+        // As many decimals as the row's lp has tens; typed text rounded to them, empty = 0.
+        auto decimals = [](const Field &f) { return f.dataset().field("rok_lp").asInteger() / 10; };
+        kwota.onGetText = [&](const Field &f, bool display) {
+            if (f.isNull())
+                return QStringLiteral("brak");
+            const QString format = QStringLiteral("0.") + QString(decimals(f), QLatin1Char('0'));
+            return FormatValue(f.value(), f.type(), display ? format + QLatin1Char(',') : format);
+        };
+        QStringList typed;
+        kwota.onSetText = [&](Field &f, const QString &text) {
+            typed << text;
+            const Decimal value = text.isEmpty() ? Decimal(0, 0) : Decimal::fromString(text);
+            f.setValue(QVariant::fromValue(value.rescaled(decimals(f))));
+        };
+        DatasetModel model(&d);
+        model.setEditable(true);
+        d.open();
+        d.last();
+        const int column = model.columnOf("rok_kwota");
+        // Rows other than the current one are shown through the hook too.
+        QCOMPARE(model.index(0, column).data().toString(), QString("1,5"));
+        QCOMPARE(model.index(1, column).data().toString(), QString("brak"));
+        QCOMPARE(model.index(2, column).data().toString(), QString("2,000"));
+        QCOMPARE(kwota.displayText(), QString("2,000"));
+
+        QVERIFY(model.setData(model.index(2, column), "1234,5678"));
+        QCOMPARE(kwota.asString(), QString("1234.5680"));
+        QCOMPARE(model.index(2, column).data().toString(), QString("1 234,568"));
+        QCOMPARE(model.index(2, column).data(Qt::EditRole).toString(), QString("1234,568"));
+        QCOMPARE(kwota.editText(), QString("1234,568"));
+        QVERIFY(model.setData(model.index(1, column), ""));
+        QCOMPARE(d.recNo(), 1);
+        QCOMPARE(kwota.asString(), QString("0.0000"));
+        QCOMPARE(typed, (QStringList{"1234,5678", ""}));
+        QCOMPARE(db->connection().queryValue("SELECT rok_kwota FROM lata WHERE rok_id = 102").value<Decimal>().toString(),
+                 QString("1234.5680"));
+    }
+    MV_CATCH_ALL
+}
+
+void TestDataset::defaultNumberTextHasNoTrailingZeros_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("edited");
+    QTest::newRow("68.5500") << "68.55" << "" << "68,55" << "68,55";
+    QTest::newRow("whole") << "68" << "" << "68" << "68";
+    QTest::newRow("zero") << "0" << "" << "0" << "0";
+    QTest::newRow("negative") << "-1234.5" << "" << "-1234,5" << "-1234,5";
+    QTest::newRow("format asks for 4") << "0.013" << "0.0000" << "0,0130" << "0,013";
+    QTest::newRow("thousands format") << "1234567.013" << "0.00," << "1 234 567,01" << "1234567,013";
+    // Padding to the format's decimals would pass 64 bits: the stored decimals are shown.
+    QTest::newRow("too long to pad") << "99999999999999" << "0.000000" << "99999999999999,0000" << "99999999999999";
+}
+
+void TestDataset::defaultNumberTextHasNoTrailingZeros()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, format);
+    QFETCH(QString, shown);
+    QFETCH(QString, edited);
+    try {
+        Dataset &d = *lata();
+        Field &kwota = d.field("rok_kwota");
+        kwota.setDisplayFormat(format);
+        DatasetModel model(&d);
+        d.open();
+        d.edit();
+        kwota.setValue(stored);
+        d.post();
+        const QModelIndex cell = model.index(d.recNo(), model.columnOf("rok_kwota"));
+        QCOMPARE(kwota.displayText(), shown);
+        QCOMPARE(cell.data().toString(), shown);
+        QCOMPARE(kwota.editText(), edited);
+        QCOMPARE(cell.data(Qt::EditRole).toString(), edited);
     }
     MV_CATCH_ALL
 }

@@ -12,6 +12,8 @@ private slots:
     void decimalRounding_data();
     void decimalRounding();
     void decimalRefusesGarbage();
+    void typedDigitsRoundOnce_data();
+    void typedDigitsRoundOnce();
     void conversions();
     void conversionErrors();
 };
@@ -73,6 +75,35 @@ void TestValues::decimalRefusesGarbage()
     QVERIFY_THROWS_EXCEPTION(std::overflow_error, Decimal(Q_INT64_C(9000000000000000000), 0).rescaled(2));
     // Doubles are rounded to the scale, not truncated (0.285 is 0.28499... in binary).
     QCOMPARE(Decimal::fromDouble(0.285, 2).toString(), QString("0.29"));
+}
+
+void TestValues::typedDigitsRoundOnce_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("awayFromZero");
+    QTest::addColumn<QString>("even");
+    QTest::newRow("half, odd") << "0.00135" << 4 << "0.0014" << "0.0014";
+    QTest::newRow("half, even") << "0.00125" << 4 << "0.0013" << "0.0012";
+    QTest::newRow("just over half") << "0.001250000000000000000001" << 4 << "0.0013" << "0.0013";
+    QTest::newRow("negative half") << "-2.5" << 0 << "-3" << "-2";
+    QTest::newRow("18 digits") << "99999999999999.99994" << 4 << "99999999999999.9999" << "99999999999999.9999";
+    QTest::newRow("too many digits") << "999999999999999" << 4 << "" << "";
+}
+
+void TestValues::typedDigitsRoundOnce()
+{
+    QFETCH(QString, plain);
+    QFETCH(int, scale);
+    QFETCH(QString, awayFromZero);
+    QFETCH(QString, even);
+    Decimal d;
+    QCOMPARE(Decimal::fromPlainText(plain, scale, Decimal::HalfAwayFromZero, &d), !awayFromZero.isEmpty());
+    if (!awayFromZero.isEmpty())
+        QCOMPARE(d.toString(), awayFromZero);
+    QCOMPARE(Decimal::fromPlainText(plain, scale, Decimal::HalfEven, &d), !even.isEmpty());
+    if (!even.isEmpty())
+        QCOMPARE(d.toString(), even);
 }
 
 void TestValues::conversions()

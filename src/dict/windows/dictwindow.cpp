@@ -1,7 +1,6 @@
 #include "dict/windows/dictwindow.h"
 
 #include "dict/dmdict.h"
-#include "dict/windows/kwotadelegate.h"
 #include "ui/framework/dbcontrols.h"
 
 #include <QAction>
@@ -61,14 +60,6 @@ TDictWindowDef &TDictWindowDef::Memo(const char *label, const char *field)
     return *this;
 }
 
-TDictWindowDef &TDictWindowDef::RowPrecision(const char *amount, const char *code, int (*rule)(const QString &))
-{
-    amountField = QString::fromUtf8(amount);
-    codeField = QString::fromUtf8(code);
-    precision = rule;
-    return *this;
-}
-
 const TDictWindowDef &DictWindowDef(const QString &className)
 {
     for (const TDictWindowDef &def : DictWindowDefs())
@@ -118,12 +109,6 @@ void TDictWindow::Bind(const QStringList &columns)
     for (const QString &field : def_.readOnly)
         grid->SetColumnReadOnly(field, true);
     grid->GridModel()->centred.unite(QSet<QString>(def_.centred.begin(), def_.centred.end()));
-    if (def_.precision) {
-        const int column = grid->ColumnOfField(def_.amountField);
-        if (column >= 0)
-            grid->setItemDelegateForColumn(
-                column, new TKwotaDelegate(&ds, def_.amountField, def_.codeField, def_.precision, grid));
-    }
 }
 
 void TDictWindow::PrepareShow()

@@ -1,8 +1,8 @@
 #pragma once
 // TDictWindow: a dictionary window of type T1 over one shared dataset of the
 // dictionary module, described by a TDictWindowDef (caption, menu group,
-// columns, hidden actions, a memo under the grid, amounts shown with the
-// precision of their row). Most dictionary classes are just a definition;
+// columns, hidden actions, a memo under the grid; amounts with the precision
+// of their row come formatted from the data module). Most dictionary classes are just a definition;
 // those with behaviour of their own derive from it (see specialwindows.h).
 #include "ui/framework/bcdictt1.h"
 
@@ -26,8 +26,6 @@ struct TDictWindowDef {
     TDictWindowDef &HideSetActive();
     // A label and a memo bound to the field, below the grid.
     TDictWindowDef &Memo(const char *label, const char *field);
-    // An amount shown and typed with the decimals the row's code gives.
-    TDictWindowDef &RowPrecision(const char *amountField, const char *codeField, int (*precision)(const QString &));
 
     QString className;
     QString caption;
@@ -43,9 +41,6 @@ struct TDictWindowDef {
     bool hideSetActive = false;
     QString memoLabel;
     QString memoField;
-    QString amountField;
-    QString codeField;
-    int (*precision)(const QString &) = nullptr;
 };
 
 // The definition of a dictionary window class; throws std::invalid_argument
@@ -64,7 +59,7 @@ protected:
     // The base's showing, then columns as wide as their texts (within limits).
     void PrepareShow() override;
     // Shows the given columns with the definition's titles, read-only and
-    // centred columns and amount precision.
+    // centred columns.
     void Bind(const QStringList &columns);
 
 private:

@@ -1,7 +1,6 @@
 // The dictionary window classes opened from "Ustawienia › Słowniki": caption,
 // menu group, dataset, grid columns and what each hides or adds.
 #include "dict/dmdict.h"
-#include "dict/kwoty.h"
 #include "dict/windows/dictwindow.h"
 
 namespace {
@@ -62,8 +61,7 @@ QList<TDictWindowDef> MakeDefs()
           &TdmfDict::qrySoTA, "sota",
           {"rok_nazwa", "sota_lp", "sota_wskaznik", "sota_kwota", "clc_f_aktualny", "sota_id"})
             .ReadOnly({"rok_nazwa"})
-            .HideAdd()
-            .RowPrecision("sota_kwota", "sota_kod", PrecyzjaKwotySoTA),
+            .HideAdd(),
         D("TSoScTB", "Tabela B - stawki opłat za wprowadznie ścieków do wód lub do ziemi", "Tabela &B (ścieki)",
           &TdmfDict::qrySoTB, "sotb",
           {"rok_nazwa", "sotb_nazwa", "sotb_kwota", "sotb_lp", "clc_f_aktualny", "sotb_id"})
@@ -79,8 +77,7 @@ QList<TDictWindowDef> MakeDefs()
           {"rok_nazwa", "sotd_lp", "sotd_nazwa", "sotd_kwota", "clc_f_aktualny", "sotd_id"})
             .ReadOnly({"rok_nazwa"})
             .HideAdd()
-            .Memo("Nazwa:", "sotd_nazwa")
-            .RowPrecision("sotd_kwota", "sotd_kod", PrecyzjaKwotySoTD),
+            .Memo("Nazwa:", "sotd_nazwa"),
         D("TRdzOdbSc", "Rodzaje odbiorników ścieków", "&Rodzaje odbiorników ścieków", &TdmfDict::qryRdzOdbSc, "ros",
           {"ros_nazwa", "ros_lp", "clc_f_aktualny", "ros_id"}),
         D("TStatPzwWpSc", "Statusy pozwoleń wodnoprawnych dla ścieków", "&Statusy pozwoleń (ścieki)",

@@ -4,8 +4,10 @@
 #include "errors.h"
 #include "polishnumbers.h"
 #include <QDateTime>
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 int QueryResult::columnIndex(const QString &name) const
 {
@@ -30,6 +32,29 @@ namespace {
 
 bool isDecimal(const QVariant &v) { return v.metaType() == QMetaType::fromType<Decimal>(); }
 
+[[noreturn]] void outOfRange(const QVariant &value)
+{
+    throw ValueOutOfRange(QStringLiteral("Wartość %1 jest poza zakresem.").arg(value.toString()));
+}
+
+// Typed text as a plain number ("1233.19"); refused when it is not a number.
+QString numberText(const QVariant &value)
+{
+    QString plain;
+    if (!NormalisePolishNumber(value.toString(), &plain) || plain.isEmpty())
+        refuse(value);
+    return plain;
+}
+
+// NUMERIC(18, scale) is the widest column: more digits are out of range.
+Decimal textToDecimal(const QVariant &value, int scale)
+{
+    Decimal d;
+    if (!Decimal::fromPlainText(numberText(value), scale, Decimal::HalfAwayFromZero, &d))
+        outOfRange(value);
+    return d;
+}
+
 Decimal toDecimal(const QVariant &value, int scale)
 {
     if (isDecimal(value))
@@ -45,16 +70,8 @@ Decimal toDecimal(const QVariant &value, int scale)
     case QMetaType::Bool:
         return Decimal(value.toLongLong(), 0).rescaled(scale);
     default:
-        break;
+        return textToDecimal(value, scale);
     }
-    QString plain;
-    if (!NormalisePolishNumber(value.toString(), &plain) || plain.isEmpty())
-        refuse(value);
-    bool ok = false;
-    const Decimal d = Decimal::fromString(plain, &ok);
-    if (!ok)
-        refuse(value);
-    return d.rescaled(scale);
 }
 
 qint64 toInteger(const QVariant &value, qint64 low, qint64 high)
@@ -66,18 +83,18 @@ qint64 toInteger(const QVariant &value, qint64 low, qint64 high)
     case QMetaType::UInt:
     case QMetaType::Bool:
         if (value.toLongLong() < low || value.toLongLong() > high)
-            throw UserError(QStringLiteral("Wartość %1 jest poza zakresem.").arg(value.toString()));
+            outOfRange(value);
         return value.toLongLong();
     default:
         break;
     }
     // Numbers round to whole; typed text with a fraction is refused.
-    const Decimal exact = value.metaType().id() == QMetaType::QString ? toDecimal(value, 6) : toDecimal(value, 0);
-    const Decimal d = exact.rescaled(0);
-    if (d != exact)
+    if (value.metaType().id() == QMetaType::QString
+        && numberText(value).section(QLatin1Char('.'), 1).contains(QRegularExpression(QStringLiteral("[1-9]"))))
         throw UserError(QStringLiteral("Wartość %1 nie jest liczbą całkowitą.").arg(value.toString()));
+    const Decimal d = toDecimal(value, 0);
     if (d.units() < low || d.units() > high)
-        throw UserError(QStringLiteral("Wartość %1 jest poza zakresem.").arg(value.toString()));
+        outOfRange(value);
     return d.units();
 }
 
@@ -129,9 +146,7 @@ QDateTime toDateTime(const QVariant &value)
     return QDateTime(toDate(value), QTime(0, 0));
 }
 
-} // namespace
-
-QVariant ConvertToType(const QVariant &value, FieldType type, int scale)
+QVariant convert(const QVariant &value, FieldType type, int scale)
 {
     if (!value.isValid() || value.isNull())
         return QVariant();
@@ -167,4 +182,15 @@ QVariant ConvertToType(const QVariant &value, FieldType type, int scale)
         return QVariant(toInteger(value, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()) != 0);
     }
     return value;
+}
+
+} // namespace
+
+QVariant ConvertToType(const QVariant &value, FieldType type, int scale)
+{
+    try {
+        return convert(value, type, scale);
+    } catch (const std::overflow_error &) { // a value that does not fit 64 bits at the scale
+        outOfRange(value);
+    }
 }

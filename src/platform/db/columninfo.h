@@ -4,11 +4,17 @@
 // qint32 (SMALLINT, INTEGER), qint64 (BIGINT), Decimal (NUMERIC/DECIMAL),
 // double, QString (CHAR trimmed, VARCHAR, text BLOB), QDate, QTime, QDateTime,
 // QByteArray (binary BLOB), bool.
+#include "errors.h"
 #include <QList>
 #include <QString>
 #include <QVariant>
 
 enum class FieldType { Integer, BigInt, Decimal, Double, Text, Date, Time, DateTime, TextBlob, Blob, Boolean };
+
+class ValueOutOfRange : public UserError {
+public:
+    using UserError::UserError;
+};
 
 struct ColumnInfo {
     QString name;      // alias, lower case ("rok_id")
@@ -30,5 +36,6 @@ struct QueryResult {
 };
 
 // A value converted to the native type of a column (QVariant() stays null).
-// Throws UserError when the text cannot be converted.
+// Throws UserError when the text cannot be converted, ValueOutOfRange when the
+// number does not fit the column (more than 18 digits at its scale).
 QVariant ConvertToType(const QVariant &value, FieldType type, int scale);

@@ -219,6 +219,15 @@ QVariant Dataset::valueAt(int row, int fieldIndex) const
     return d->rows[d->view[row]].value(fieldIndex);
 }
 
+QString Dataset::textAt(int row, const Field &field, bool display)
+{
+    if (row < 0 || row >= d->view.size())
+        return QString();
+    QVariantList *values = row == m_current && isEditing() ? &d->buffer : &d->rows[d->view[row]];
+    ProbeGuard guard(d->probe, d->calcRow, values, false);
+    return display ? field.displayText() : field.editText();
+}
+
 int Dataset::recordCount() const { return int(d->view.size()); }
 
 void Dataset::checkActive() const

@@ -134,6 +134,8 @@ public:
 
     // --- for item models: row in view order, field index ---
     QVariant valueAt(int row, int fieldIndex) const;
+    // The field's displayText (display) or editText of a row, hooks included.
+    QString textAt(int row, const Field &field, bool display);
     Field *fieldAt(int index);
     int fieldCount();
 

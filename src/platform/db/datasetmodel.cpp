@@ -74,11 +74,11 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return FormatValue(m_dataset->valueAt(index.row(), f->index()), f->type(), f->displayFormat());
+        return m_dataset->textAt(index.row(), *f, true);
     case Qt::EditRole: {
+        if (f->isNumeric() || f->type() == FieldType::Date || f->onGetText)
+            return m_dataset->textAt(index.row(), *f, false);
         const QVariant v = m_dataset->valueAt(index.row(), f->index());
-        if (f->isNumeric() || f->type() == FieldType::Date)
-            return FormatValue(v, f->type(), QString());
         return v.isValid() ? v.toString() : QString();
     }
     case Qt::TextAlignmentRole:
@@ -111,12 +111,15 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
     Field *f = fieldAt(index.column());
     if (role != Qt::EditRole || !f || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    return RunGuarded([&] {
+    const bool accepted = RunGuarded([&] {
         m_dataset->moveTo(index.row());
         if (!m_dataset->isEditing())
             m_dataset->edit();
         f->setText(value.toString());
     });
+    if (!accepted)
+        ++m_refusedEdits;
+    return accepted;
 }
 
 void DatasetModel::sort(int column, Qt::SortOrder order)

@@ -13,8 +13,9 @@
 // edit; when that is refused the view goes back), moving the dataset moves the
 // view. The grid cancels the edit on Esc (ds.cancel()). setData edits the row
 // under the index (moving there first) and assigns the typed text with
-// Field::setText; a refused value is reported by RunGuarded and setData
-// returns false.
+// Field::setText; a refused value is reported by RunGuarded, setData returns
+// false and the row stays in editing. Texts come from Field::displayText and
+// editText of the row, so a field's onGetText/onSetText hooks apply.
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QStringList>
@@ -42,6 +43,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // How many setData calls were refused (their message shown); a grid that
+    // sees this grow while committing keeps the editor open with the typed text.
+    int refusedEdits() const { return m_refusedEdits; }
     // Sorts the dataset by the column's field (client side).
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
@@ -55,4 +59,5 @@ private:
     bool m_editable = false;
     QPointer<QItemSelectionModel> m_selection;
     bool m_syncing = false;
+    int m_refusedEdits = 0;
 };

@@ -1,6 +1,7 @@
 #include "decimal.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QtMath>
 #include <cmath>
 #include <stdexcept>
@@ -52,6 +53,33 @@ Decimal Decimal::fromDouble(double value, int scale)
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18)
         throw std::overflow_error("decimal value out of range");
     return Decimal(qint64(scaled), scale);
+}
+
+bool Decimal::fromPlainText(const QString &plain, int scale, Rounding rounding, Decimal *out)
+{
+    QString t = plain.trimmed();
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    if (negative || t.startsWith(QLatin1Char('+')))
+        t.remove(0, 1);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    QString whole = point < 0 ? t : t.left(point);
+    const QString fraction = point < 0 ? QString() : t.mid(point + 1);
+    while (whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    if (whole.size() + scale > 18)
+        return false;
+    qint64 units = (whole + fraction.left(scale).leftJustified(scale, QLatin1Char('0'))).toLongLong();
+    const QString rest = fraction.mid(scale);
+    if (!rest.isEmpty()) {
+        const QChar first = rest.at(0);
+        const bool beyondHalf = first > QLatin1Char('5')
+                                || (first == QLatin1Char('5') && rest.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]"))));
+        const bool half = first == QLatin1Char('5') && !beyondHalf;
+        if (beyondHalf || (half && (rounding == HalfAwayFromZero || units % 2 != 0)))
+            ++units;
+    }
+    *out = Decimal(negative ? -units : units, scale);
+    return true;
 }
 
 Decimal Decimal::rescaled(int scale) const

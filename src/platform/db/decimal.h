@@ -17,6 +17,11 @@ public:
     static Decimal fromString(const QString &text, bool *ok = nullptr); // '.' or ',' as the point
     // Rounds the double as written in shortest form: 0.285 -> 0.29 at scale 2.
     static Decimal fromDouble(double value, int scale);
+    enum Rounding { HalfAwayFromZero, HalfEven };
+    // A plain number text ("-1233.195": digits, '.', a sign; checked by the
+    // caller) rounded on its own digits to the scale, so any number of typed
+    // decimals rounds exactly once. False when it needs more than 18 digits.
+    static bool fromPlainText(const QString &plain, int scale, Rounding rounding, Decimal *out);
 
     qint64 units() const { return m_units; }
     int scale() const { return m_scale; }

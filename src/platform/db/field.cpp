@@ -3,6 +3,7 @@
 #include "dataset.h"
 #include "errors.h"
 #include "polishnumbers.h"
+#include <stdexcept>
 
 Field::Field(Dataset &dataset, const ColumnInfo &column, int index, bool calculated)
     : m_dataset(dataset), m_column(column), m_index(index), m_calculated(calculated)
@@ -28,15 +29,17 @@ QVariant Field::value() const
     return row ? row->value(m_index) : QVariant();
 }
 
-void Field::setValue(const QVariant &value)
+void Field::setValue(const QVariant &value) { m_dataset.assign(*this, converted(value)); }
+
+QVariant Field::converted(const QVariant &value) const
 {
-    QVariant converted;
     try {
-        converted = ConvertToType(value, type(), scale());
+        return ConvertToType(value, type(), scale());
+    } catch (const ValueOutOfRange &e) {
+        throw ValueOutOfRange(QStringLiteral("Pole \"%1\": %2").arg(label(), e.message()));
     } catch (const UserError &e) {
         throw UserError(QStringLiteral("Pole \"%1\": %2").arg(label(), e.message()));
     }
-    m_dataset.assign(*this, converted);
 }
 
 QVariant Field::oldValue() const
@@ -103,12 +106,24 @@ bool Field::asBool() const
 
 namespace {
 
+// Without decimals asked for, a number shows the ones it needs ("68,5500" -> "68,55").
 QString decimalText(const Decimal &d, const NumberFormat &f)
 {
-    const Decimal shown = f.decimals >= 0 ? d.rescaled(f.decimals) : d;
+    Decimal shown = d;
+    try {
+        if (f.decimals >= 0)
+            shown = d.rescaled(f.decimals);
+    } catch (const std::overflow_error &) { // too long to pad with zeros: its own decimals
+    }
     QString text = shown.toString().replace(QLatin1Char('.'), QLatin1Char(','));
     if (text.startsWith(QLatin1Char('-')) && shown.units() == 0)
         text.remove(0, 1);
+    if (f.decimals < 0 && text.contains(QLatin1Char(','))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char(',')))
+            text.chop(1);
+    }
     return f.thousands ? GroupThousands(text) : text;
 }
 
@@ -142,27 +157,37 @@ QString FormatValue(const QVariant &value, FieldType type, const QString &displa
     }
 }
 
-QString Field::displayText() const { return FormatValue(value(), type(), m_displayFormat); }
+QString Field::displayText() const
+{
+    return onGetText ? onGetText(*this, true) : FormatValue(value(), type(), m_displayFormat);
+}
 
 QString Field::editText() const
 {
-    const QVariant v = value();
-    if (!isNumeric())
-        return type() == FieldType::Date || type() == FieldType::DateTime || type() == FieldType::Time
-            ? FormatValue(v, type(), QString())
-            : displayText();
-    if (!v.isValid())
-        return QString();
-    return type() == FieldType::Double ? FormatNumber(v.toDouble(), -1, false) : decimalText(asDecimal(), NumberFormat());
+    if (onGetText)
+        return onGetText(*this, false);
+    if (isNumeric() || type() == FieldType::Date || type() == FieldType::DateTime || type() == FieldType::Time)
+        return FormatValue(value(), type(), QString());
+    return displayText();
 }
 
 void Field::setText(const QString &text)
 {
+    if (onSetText) {
+        onSetText(*this, text);
+        return;
+    }
     if (isNumeric()) {
         QString plain;
         if (!NormalisePolishNumber(text, &plain))
             throw UserError(QStringLiteral("Wartość \"%1\" w polu \"%2\" nie jest poprawną liczbą.").arg(text.trimmed(), label()));
-        setValue(plain.isEmpty() ? QVariant() : QVariant(plain));
+        QVariant number;
+        try {
+            number = converted(plain.isEmpty() ? QVariant() : QVariant(plain));
+        } catch (const ValueOutOfRange &) {
+            throw UserError(QStringLiteral("Wartość \"%1\" w polu \"%2\" jest poza zakresem.").arg(text.trimmed(), label()));
+        }
+        m_dataset.assign(*this, number);
         return;
     }
     try {

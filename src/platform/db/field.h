@@ -69,7 +69,8 @@ public:
     QDateTime asDateTime() const;
     bool asBool() const;        // non-zero number, true
 
-    // Text for a grid or a label, through the display format, Polish numbers.
+    // Text for a grid or a label, through the display format, Polish numbers
+    // (without a format a number shows the decimals it needs: "68,55").
     QString displayText() const;
     // Text for an editor: Polish decimal comma, no thousands separators.
     QString editText() const;
@@ -78,8 +79,16 @@ public:
     void setText(const QString &text);
 
     std::function<void(Field &)> onChange;
+    // Per-field text hooks, for what a display format cannot say (decimals
+    // that depend on the row). onGetText gives displayText (display = true)
+    // and editText (false) of the row the field reads; onSetText replaces the
+    // parsing in setText and assigns the field itself.
+    std::function<QString(const Field &, bool display)> onGetText;
+    std::function<void(Field &, const QString &)> onSetText;
 
 private:
+    QVariant converted(const QVariant &value) const; // UserError naming the label
+
     Dataset &m_dataset;
     ColumnInfo m_column;
     int m_index;

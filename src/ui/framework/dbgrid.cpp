@@ -140,13 +140,43 @@ void TDbGrid::Refresh() {
 }
 
 void TDbGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
-  QTableView::currentChanged(current, previous);
+  QTableView::currentChanged(current, previous); // commits an open editor
+  if (refusedEditor_ && state() == EditingState && !syncing_) {
+    // The typed value was refused: stay on its cell with the editor open.
+    syncing_ = true;
+    setCurrentIndex(previous);
+    syncing_ = false;
+    refusedEditor_->setFocus();
+    return;
+  }
   Dataset *ds = DataSet();
   if (syncing_ || !ds || !ds->isActive() || !current.isValid() || current.row() == ds->recNo())
     return;
   // Leaving the row posts it; when that fails the grid goes back to the dataset's row.
   if (!RunGuarded([&] { ds->moveTo(current.row()); }))
     FollowDataset();
+}
+
+void TDbGrid::commitData(QWidget *editor) {
+  // The message box of a refusal takes the focus; the editor's focus-out must not commit again.
+  if (committing_)
+    return;
+  committing_ = true;
+  const int refused = model_->refusedEdits();
+  QTableView::commitData(editor);
+  committing_ = false;
+  refusedEditor_ = model_->refusedEdits() != refused ? editor : nullptr;
+}
+
+void TDbGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (committing_)
+    return;
+  if (editor == refusedEditor_ && hint != QAbstractItemDelegate::RevertModelCache) {
+    editor->setFocus();
+    return;
+  }
+  refusedEditor_ = nullptr;
+  QTableView::closeEditor(editor, hint);
 }
 
 void TDbGrid::FollowDataset() {

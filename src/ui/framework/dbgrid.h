@@ -6,10 +6,12 @@
 //   grid->SetColumnReadOnly("rok_id", true);
 //
 // The grid keeps its current row and the dataset's in step (a move that cannot post
-// the pending row keeps the old row), cancels the row on Esc, emits TitleClicked for
+// the pending row keeps the old row), keeps a refused typed value in its open editor
+// (the row stays in editing), cancels the row on Esc, emits TitleClicked for
 // a header click and Activated for a double click or Enter. Per-column title,
 // read-only flag, centred cells and the sort marking live here, not in the shared
 // fields, because several windows show the same dataset.
+#include <QPointer>
 #include <QSet>
 #include <QTableView>
 
@@ -66,10 +68,17 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
 
+protected slots:
+  // A refused value keeps its editor open, with the typed text, on its cell.
+  void commitData(QWidget *editor) override;
+  void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 private:
   void FollowDataset();
 
   TDbGridModel *model_ = nullptr;
   bool syncing_ = false;
   bool activateOnDoubleClick_ = false;
+  QPointer<QWidget> refusedEditor_;
+  bool committing_ = false;
 };
