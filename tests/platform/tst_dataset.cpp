@@ -283,6 +283,26 @@ void TestDataset::keyErrorsBecomeStandardTexts()
         QVERIFY(!RunGuarded([&] { d.post(); }));
         QCOMPARE(msgs->shown.size(), 1);
         QCOMPARE(msgs->shown[0].caption, ApplicationTitle());
+        QCOMPARE(d.state(), DatasetState::Edit);
+        QCOMPARE(d.field("rok_lp").asInteger(), -5);
+        d.cancel();
+
+        // A foreign-key refusal on save is not translated either; the row stays for correction.
+        msgs->clear();
+        Dataset z(&db->connection());
+        z.setSql("SELECT z_id, z_rok_id, z_opis FROM zest ORDER BY z_id");
+        z.setUpdateTable("zest", {"z_id"});
+        z.onPostError = [](Dataset &, const FbError &e) { return TranslatePostError("Zestawienie", e); };
+        z.open();
+        z.edit();
+        z.setValue("z_rok_id", 999);
+        QVERIFY(!RunGuarded([&] { z.post(); }));
+        QCOMPARE(msgs->shown.size(), 1);
+        QCOMPARE(msgs->shown[0].caption, ApplicationTitle());
+        QVERIFY2(msgs->shown[0].text.contains("FK_ZEST_LATA"), qPrintable(msgs->shown[0].text));
+        QCOMPARE(z.state(), DatasetState::Edit);
+        QCOMPARE(z.field("z_rok_id").asInteger(), 999);
+        z.cancel();
     }
     MV_CATCH_ALL
 }
@@ -358,6 +378,18 @@ void TestDataset::refreshKeepPosition()
         d.last();
         RefreshKeepPosition(d, "rok_id");
         QCOMPARE(d.recNo(), 2);
+
+        // A null key: the dataset is only re-read, the row number kept.
+        Dataset n(&db->connection());
+        n.setSql("SELECT NULLIF(rok_id, 101) AS klucz, rok_nazwa FROM lata ORDER BY rok_lp");
+        n.open();
+        n.moveTo(2);
+        QVERIFY(n.field("klucz").isNull());
+        db->connection().execute("INSERT INTO lata (rok_id, rok_lp, rok_nazwa) VALUES (6, 0, 'pierwszy')");
+        RefreshKeepPosition(n, "klucz");
+        QCOMPARE(n.recordCount(), 4);
+        QCOMPARE(n.recNo(), 2);
+        QCOMPARE(n.field("rok_nazwa").asString(), QString("2022"));
     }
     MV_CATCH_ALL
 }

@@ -191,8 +191,12 @@ void TestRecordHelpers::onlyDuplicateKeysAreTranslated()
     QVERIFY(msgs->shown.isEmpty());
     QCOMPARE(TranslatePostError("Gmina", FbError("dup", -803)), ErrorAction::Abort);
     QCOMPARE(msgs->texts(), QStringList{"Gmina o takim kluczu już istnieje."});
+    QCOMPARE(msgs->shown.last().caption, QString("Błąd zapisu do bazy danych"));
+    QCOMPARE(msgs->shown.last().kind, MessageKind::Error);
     QCOMPARE(ShowDeleteError("Gminy"), ErrorAction::Abort);
     QCOMPARE(msgs->shown.last().text, QString("Nie można usunąć Gminy ponieważ jest w użyciu"));
+    QCOMPARE(msgs->shown.last().caption, QString("Błąd usuwania zapisu"));
+    QCOMPARE(msgs->shown.last().kind, MessageKind::Error);
     QCOMPARE(SignText(true) + SignText(false), QString("+-"));
 }
 

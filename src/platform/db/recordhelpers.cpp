@@ -6,7 +6,7 @@ qint64 GetNewId(Connection &connection, const QString &generator)
 {
     // A trailing blank in the name does no harm.
     return connection
-        .queryValue(QStringLiteral("SELECT GEN_ID( %1, %2 ) retID FROM RDB$DATABASE").arg(CheckIdentifier(generator.trimmed())).arg(1))
+        .queryValue(QStringLiteral("SELECT GEN_ID( %1, %2 ) retID FROM RDB$DATABASE;").arg(CheckIdentifier(generator.trimmed())).arg(1))
         .toLongLong();
 }
 
