@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <ibase.h>
 #include <stdexcept>
@@ -22,6 +23,10 @@ void PrepareLockDirectory()
         return;
     const QString dir = QStringLiteral("/tmp/fb-lock-%1").arg(getuid());
     QDir().mkpath(dir);
+    // Anyone may create a folder in /tmp first: the engine's lock files go only into our own.
+    const QFileInfo info(dir);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != getuid())
+        throw FbError(QStringLiteral("Katalog blokad bazy danych %1 nie należy do bieżącego użytkownika.").arg(dir));
     QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                    | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
     qputenv("FIREBIRD_LOCK", dir.toLocal8Bit());

@@ -118,7 +118,8 @@ private:
 // For a non-root user without FIREBIRD_LOCK: a private lock folder
 // /tmp/fb-lock-<uid> (0770), since the shared one belongs to the server's
 // group. attach() and create() call it for embedded databases; call it
-// yourself before running isql-fb or gbak embedded.
+// yourself before running isql-fb or gbak embedded. FbError when that folder
+// is not the user's own (a symbolic link, or made by someone else).
 void PrepareLockDirectory();
 
 // Refuses (std::invalid_argument) a name that is not a plain SQL identifier

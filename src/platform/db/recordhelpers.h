@@ -29,6 +29,8 @@ void SetActiveFilter(Dataset &dataset, int mode);
 void OpenActiveOnly(Dataset &dataset, const QString &sortFields);
 
 // State helpers; each does nothing when there is nothing to do (nullptr too).
+// A data source is a Dataset pointer here, so CloseSource, OpenSource and
+// EnsureEditingSource are these same calls (a source without dataset: nullptr).
 void CloseDataSet(Dataset *dataset);
 void OpenDataSet(Dataset *dataset);
 void EnsureEditing(Dataset *dataset);
