@@ -19,8 +19,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 namespace {
@@ -60,6 +62,22 @@ protected:
   }
 };
 
+// Caption, "(shortcut)" and "[hint]" of each action; "-" for a separator.
+QStringList Describe(const QList<QAction *> &actions) {
+  QStringList out;
+  for (QAction *action : actions) {
+    if (action->isSeparator()) {
+      out << QStringLiteral("-");
+      continue;
+    }
+    QString line = action->text();
+    if (!action->shortcut().isEmpty())
+      line += QStringLiteral(" (") + action->shortcut().toString() + QLatin1Char(')');
+    out << line + QStringLiteral(" [") + action->toolTip() + QLatin1Char(']');
+  }
+  return out;
+}
+
 int StoredFlag(Connection &c, int id) {
   return StoredValue(c, QStringLiteral("SELECT t_f_aktualny FROM tst WHERE t_id = :id"), id).toInt();
 }
@@ -90,6 +108,47 @@ private slots:
     ds = nullptr;
   }
   void cleanupTestCase() { delete db; }
+
+  void listWindowsActionTable_data() {
+    QTest::addColumn<bool>("t1");
+    QTest::newRow("T1") << true;
+    QTest::newRow("T2") << false;
+  }
+  void listWindowsActionTable() {
+    QFETCH(bool, t1);
+    std::unique_ptr<TbcDictBase> w;
+    if (t1)
+      w = std::make_unique<TestT1>(*ds);
+    else
+      w = std::make_unique<TestT2>(*ds);
+    const QString first = QStringLiteral("Pierwszy [Pierwszy ]"), prior = QStringLiteral("Poprzedni [Poprzedni]"),
+                  next = QStringLiteral("Napstępny [Następny ]"), last = QStringLiteral("Ostatni [Ostatni]"),
+                  search = QStringLiteral("&Szukaj (Ctrl+S) [Szukaj zadanej frazy]"),
+                  add = QStringLiteral("&Dodaj (Ctrl+D) [Dodaj]"),
+                  edit = t1 ? QStringLiteral("&Popraw (Ctrl+P) [Popraw]") : QStringLiteral("&Popraw (Ctrl+P) [Edit]"),
+                  active = QStringLiteral("Ustaw aktywny (Ctrl+Alt+A) [Ustaw pozycję słownika na aktywną/nieaktywną]"),
+                  del = QStringLiteral("&Usuń (Ctrl+U) [Usuń ]"),
+                  refresh = QStringLiteral("&Refresh (Ctrl+O) [Pobierz ponownie dane z bazy danych]"),
+                  save = QStringLiteral("&Zapisz (Ctrl+Z) [Zapisz w bazie danych]"),
+                  cancel = QStringLiteral("&Anuluj (Ctrl+Alt+C) [Anuluj zmiany]");
+    QStringList tools{first, prior, next, last, "-", search, "-", add, edit, active, del, refresh};
+    if (t1)
+      tools << "-" << save << cancel;
+    QCOMPARE(Describe(w->pnl->toolbar->actions()), tools);
+    QCOMPARE(Describe(w->mnuSlownik->actions()),
+             (QStringList{first, prior, next, last, "-", search, "-", add, edit, save, cancel, refresh}));
+    QCOMPARE(Describe(w->Grid()->actions()), (QStringList{edit, active, "-", del}));
+    w->show();
+    QVERIFY(w->Actions()->actSearch->isEnabled());
+    QVERIFY(w->Actions()->actUstawAktywny->isEnabled());
+    QCOMPARE(w->Actions()->actZapisz->isEnabled(), false);
+    if (t1) {
+      ds->edit();
+      QVERIFY(w->Actions()->actZapisz->isEnabled());
+      QVERIFY(!w->Actions()->actDodaj->isEnabled());
+      ds->cancel();
+    }
+  }
 
   void t1ShowPreparesGrid() {
     TestT1 w(*ds);

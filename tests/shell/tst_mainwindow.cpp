@@ -44,6 +44,25 @@ QStringList TopMenus(TMain &main) {
 }
 
 const QString kDesign = QString::fromUtf8(TMain::kDesignCaption);
+
+// One line per menu entry: caption, "(shortcut)", "[hint]"; "-" for a separator;
+// submenus indented below their entry.
+void DumpMenu(const QList<QAction *> &actions, const QString &indent, QStringList &out) {
+  for (QAction *action : actions) {
+    if (action->isSeparator()) {
+      out << indent + QStringLiteral("-");
+      continue;
+    }
+    QString line = indent + action->text();
+    if (!action->shortcut().isEmpty())
+      line += QStringLiteral(" (") + action->shortcut().toString() + QLatin1Char(')');
+    if (!action->statusTip().isEmpty())
+      line += QStringLiteral(" [") + action->statusTip() + QLatin1Char(']');
+    out << line;
+    if (action->menu())
+      DumpMenu(action->menu()->actions(), indent + QStringLiteral("  "), out);
+  }
+}
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -100,6 +119,36 @@ private slots:
     for (const char *name : {"actRzgw", "actTypyUjWody", "actSoTG", "actSoScTD", "actWspRoznOdpd", "actSzPozZestZb"})
       dictionaryEntries += main.Action(QString::fromLatin1(name)) != nullptr;
     QCOMPARE(dictionaryEntries, 6);
+  }
+
+  void menuTreeMatchesTable() {
+    // The whole main menu, word for word, in its order.
+    TMain main(db->connection());
+    QStringList tree;
+    DumpMenu(main.menuBar()->actions(), QString(), tree);
+    const QStringList expected{
+        "Plik", "  Za&kończ",
+        "Edycja", "  Wy&tnij (Ctrl+X)", "  &Kopiuj (Ctrl+C)", "  Wkl&ej (Ctrl+V)", "  Zazn&acz wszystko (Ctrl+A)",
+        "Kartoteki", "  Zestawienia", "  Podmioty [Kartoteka podmiotów]",
+        "Ustawienia", "  Słowniki",
+        "    Aplikacja", "      &Użytkownicy",
+        "    Pobór wody", "      RZGW", "      &Typy ujęć wody", "      Rodzaje ujęć wody pow.",
+        "      Stawki opłat za pobór wody", "      Współczynniki różnicujące dla poboru wody",
+        "    Wprowadzanie gazów lub pyłów", "      Paliwa kotłów", "      Rodzaje paliw silnikowych",
+        "      Rodzaje &silników", "      Stawki silnik-paliwo",
+        "      Jednostkowe stawki opłat za gazy lub pyły wprowadzane do powietrza",
+        "      Przeładunek paliw - stawki opłat", "      Gazy lub pyły z kotłów - stawki opłat",
+        "    Ścieki", "      Stawki opłat", "        Tabela A", "        Tabela B", "        Tabela C",
+        "        Tabela D", "      Rodzaje odbiorników ścieków", "      Statusy pozwoleń wodnoprawnych dla ścieków",
+        "      Kody rodzajów ścieków", "      Współczynniki różnicujące dla ścieków",
+        "      Wskaźniki Tabeli A dla ścieków",
+        "    Składowanie odpadów", "      Współczynnki różnicujące", "      Rodzaje odpadów (przegląd)",
+        "    Zestawienie", "      &Lata zestawień", "      &Półrocza", "      Szablony poz. zestawienia zbiorczego",
+        "  -", "  Zmień &hasło [Zmień hasło aktualnego użytkownika aplikacji]",
+        "Okno", "  &Minimalizuj wszystkie", "  &Zamknij", "  -", "  Ułóż &kaskadowo",
+        "  Ułóż obok siebie p&ionowo", "  Ułóż obok siebie p&oziomo",
+        "Pomoc", "  &Podręcznik użytkownika", "  Pierwsze &logowanie ", "  -", "  &O programie"};
+    QCOMPARE(tree, expected);
   }
 
   void openChildWindowReusesAndRestores() {
