@@ -150,7 +150,7 @@ void TestConnection::characterOutsideWin1250IsNamed()
     } catch (const FbError &e) {
         QCOMPARE(e.sqlCode(), -802);
         QVERIFY(e.isTransliteration());
-        QVERIFY2(e.message().contains("nazwa") && e.message().contains("☃"), qPrintable(e.message()));
+        QVERIFY2(e.message().startsWith("Pole \"nazwa\" zawiera znak \"☃\""), qPrintable(e.message())); // € is in WIN1250
     }
 }
 

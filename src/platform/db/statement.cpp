@@ -379,7 +379,7 @@ FbError Statement::Impl::translate(const FbException &e, const QVariantMap &para
         const QString text = lookup(params, positional[i]).toString();
         const QChar bad = FirstNonWin1250(text);
         if (!bad.isNull())
-            return FbError(QStringLiteral("Wartość \"%1\" zawiera znak \"%2\", którego nie można zapisać w bazie danych (Windows-1250).")
+            return FbError(QStringLiteral("Pole \"%1\" zawiera znak \"%2\", którego nie można zapisać w bazie danych (Windows-1250).")
                                .arg(positional[i], bad),
                            error.sqlCode(), error.gdsCodes(), error.sqlState(), error.engineText());
     }
