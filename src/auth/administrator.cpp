@@ -1,6 +1,7 @@
 #include "auth/administrator.h"
 
 #include "common/security/string_digest.h"
+#include "common/win1250.h"
 
 #include <build_settings.h>
 
@@ -27,6 +28,6 @@ bool CheckAdministratorKey(const QString &folder) {
   QByteArray line = file.readLine();
   while (line.endsWith('\n') || line.endsWith('\r'))
     line.chop(1);
-  administratorMode = !expectedDigest.isEmpty() && DigestText(QString::fromUtf8(line).trimmed()) == expectedDigest;
+  administratorMode = !expectedDigest.isEmpty() && DigestText(FromWin1250(line).trimmed()) == expectedDigest;
   return administratorMode;
 }

@@ -10,6 +10,7 @@
 #include "auth/dmfappusers.h"
 #include "auth/dmfuprawn.h"
 #include "auth/windows/appuser.h"
+#include "auth/windows/appusers.h"
 #include "auth/windows/changepasswd.h"
 #include "auth/windows/firstlogininfo.h"
 #include "auth/windows/login.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QTextBrowser>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -110,12 +112,14 @@ private slots:
     QTest::newRow("other text") << QByteArray("kluczyk\n") << false;
     QTest::newRow("empty file") << QByteArray() << false;
     QTest::newRow("second line only") << QByteArray("\nklucz\n") << false;
+    QTest::newRow("Windows-1250 text") << QByteArray("\xaf" "aba kluczy\n") << true;  // "Żaba kluczy"
   }
   void administratorKey() {
     QFETCH(QByteArray, content);
     QFETCH(bool, admin);
     QTemporaryDir dir;
-    SetAdministratorKeyDigest(DigestText(QStringLiteral("klucz")));
+    const bool polish = content.startsWith('\xaf');
+    SetAdministratorKeyDigest(DigestText(polish ? QStringLiteral("Żaba kluczy") : QStringLiteral("klucz")));
     QVERIFY(!CheckAdministratorKey(dir.path()));  // no file yet
     QFile file(dir.filePath(QString::fromLatin1(kAdministratorKeyFile)));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -222,6 +226,24 @@ private slots:
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("Użytkownik aplikacji o takim kluczu już istnieje.")});
     item.reject();
     QCOMPARE(dmf.qryAU.state(), DatasetState::Browse);
+  }
+
+  void usersWindowColumnsAndActions() {
+    TAppUsers window(conn());
+    window.show();
+    QStringList titles;
+    for (int c = 0; c < window.pnl->grid->ColumnCount(); ++c)
+      titles << window.pnl->grid->ColumnTitle(c);
+    QCOMPARE(titles, (QStringList{"Kod użytkownika", "Imię", "Nazwisko", "Funkcja", "Aktywny", "Administrator",
+                                  "Ust. hasło", "Uwagi", "Nr sys."}));
+    QCOMPARE(window.SearchData.FieldName, QStringLiteral("au_login"));
+    QCOMPARE(window.actViewUser->text(), QStringLiteral("Da&ne pojazdu"));
+    QCOMPARE(window.actViewUser->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+    QCOMPARE(window.pnl->acts->actDodaj->toolTip(), QStringLiteral("Dodaj użytkownika"));
+    QCOMPARE(window.pnl->acts->actZapisz->toolTip(), QStringLiteral("Zapisz użytkownika"));
+    QCOMPARE(window.actUprawn->toolTip(), QStringLiteral("Uprawnienia użytkownika"));
+    QCOMPARE(window.MenuGroups().size(), 1);
+    QCOMPARE(window.MenuGroups().first()->title(), QStringLiteral("&Użytkownicy"));
   }
 
   void readOnlyItemHidesSave() {

@@ -74,6 +74,7 @@ TAppUsers::~TAppUsers() {
   } catch (const std::exception &) {
     // closing: nothing of the list is edited outside the item window
   }
+  delete pnl;  // the grid must not outlive the data module it shows
 }
 
 void TAppUsers::showEvent(QShowEvent *event) {
