@@ -340,6 +340,32 @@ private slots:
              QStringLiteral("pierwszy"));
   }
 
+  void mdT2ShortcutsReachTheirOwnRow() {
+    // The master toolbar and the detail grid share shortcuts; each acts where the focus is.
+    Dataset detail(&db->connection());
+    SetupDetailList(detail);
+    TbcDlgMD_T2 dialog;
+    dialog.UstawDane(nullptr, ds, &detail);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.pnlD->grid->setFocus();
+    QTest::keyClick(dialog.pnlD->grid, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(detail.state(), DatasetState::Edit);
+    QCOMPARE(ds->state(), DatasetState::Browse);
+    QTest::keyClick(dialog.pnlD->grid, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(detail.state(), DatasetState::Browse);
+    QTest::keyClick(dialog.pnlD->grid, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(detail.state(), DatasetState::Insert);
+    detail.cancel();
+    auto *field = new QLineEdit(dialog.pnlMaster);
+    field->show();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(ds->state(), DatasetState::Edit);
+    QCOMPARE(detail.state(), DatasetState::Browse);
+    ds->cancel();
+  }
+
   void chooserReturnsPick() {
     auto *w = new TestT1(*ds);
     w->SetChooserMode();

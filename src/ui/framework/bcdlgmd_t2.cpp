@@ -30,7 +30,7 @@ void ConnectDatasetOp(QAction *action, QObject *context, std::function<Dataset *
 }  // namespace
 
 TbcDlgMD_T2::TbcDlgMD_T2(QWidget *parent)
-    : TbcRowDialog(parent), tbMaster(new QToolBar(this)), actsM(new TDataSetActions(this)),
+    : TbcRowDialog(parent), tbMaster(new QToolBar(this)), actsM(new TDataSetActions(new QWidget(this))),
       pnlMaster(new QWidget(this)), pnlD(new TGridPanel(this)) {
   btnZapisz->setText(QStringLiteral("Zapisz"));
   btnAnuluj->setText(QStringLiteral("Anuluj"));
@@ -66,8 +66,17 @@ TbcDlgMD_T2::TbcDlgMD_T2(QWidget *parent)
     TSearchDLG::Run(this, &ds, {pnlD->grid->ColumnTitle(column), pnlD->grid->ColumnField(column)});
   });
 
-  Body()->addWidget(tbMaster);
-  Body()->addWidget(pnlMaster);
+  // The master's shortcuts act only while the focus is in the master's area, so the
+  // detail grid's own (the same keys) are not ambiguous; actions off its toolbar keep none.
+  auto *masterArea = static_cast<QWidget *>(actsM->parent());
+  for (QAction *unused : {actsM->actFirst, actsM->actPrior, actsM->actNext, actsM->actLast, actsM->actSearch,
+                          actsM->actDodaj, actsM->actUstawAktywny, actsM->actAUUsun})
+    masterArea->removeAction(unused);
+  auto *masterLayout = new QVBoxLayout(masterArea);
+  masterLayout->setContentsMargins(0, 0, 0, 0);
+  masterLayout->addWidget(tbMaster);
+  masterLayout->addWidget(pnlMaster);
+  Body()->addWidget(masterArea);
   Body()->addWidget(pnlD, 1);
   resize(760, 560);
 }
