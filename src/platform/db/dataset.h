@@ -26,8 +26,9 @@
 // classic TDataSet. insert(): [pending edit posted], beforeInsert,
 // beforeScroll, row created, afterInsert, afterScroll. edit(): beforeEdit, afterEdit.
 // post(): beforePost, required/size checks, write, afterPost. cancel():
-// beforeCancel, afterCancel. deleteRecord(): beforeDelete, delete, afterDelete,
-// afterScroll. Navigation: beforeScroll, move, afterScroll. A before-event
+// beforeCancel, afterCancel (then afterScroll when an insert was dropped: the
+// row moves back). deleteRecord(): beforeDelete, beforeScroll, delete,
+// afterDelete, afterScroll. Navigation: beforeScroll, move, afterScroll. A before-event
 // refuses silently by throwing AbortOperation, or with a message by throwing
 // UserError. onPostError/onDeleteError decide what a database error does:
 // ErrorAction::Abort = abandoned silently (AbortOperation is thrown; the
