@@ -215,6 +215,24 @@ private slots:
       QVERIFY(!ds->valueAt(row, ds->field(QStringLiteral("t_nazwa")).index()).toString().toLower().startsWith(expected));
   }
 
+  void shortcutsWorkFromBelowTheGrid() {
+    // A memo under the grid (the rate windows' description) is part of the window:
+    // the window's shortcuts act from it too.
+    TestT1 w(*ds);
+    auto *memo = new QLineEdit;
+    w.AddBelowGrid(memo);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(ds->locate(QStringLiteral("t_id"), 101));
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(ds->state(), DatasetState::Edit);
+    QCOMPARE(ds->field(QStringLiteral("t_f_aktualny")).asInteger(), 0);
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(ds->state(), DatasetState::Browse);
+    QCOMPARE(StoredFlag(db->connection(), 101), 1);
+  }
+
   void t1SetActiveTwiceStaysUnsaved() {
     TestT1 w(*ds);
     w.show();

@@ -20,6 +20,9 @@ TbcDictBase::TbcDictBase(QWidget *parent)
   layout_->setContentsMargins(4, 4, 4, 4);
   layout_->addWidget(pnl, 1);
   const TDataSetActions *a = pnl->acts;
+  // The shortcuts act from anywhere in the window, a memo under the grid included.
+  addActions({a->actFirst, a->actPrior, a->actNext, a->actLast, a->actSearch, a->actDodaj, a->actPopraw,
+              a->actUstawAktywny, a->actAUUsun, a->actRefresh, a->actZapisz, a->actAnuluj});
   connect(a->actDodaj, &QAction::triggered, this, [this] { RunGuarded([this] { Dodaj(); }); });
   connect(a->actPopraw, &QAction::triggered, this, [this] { RunGuarded([this] { Popraw(); }); });
   connect(a->actAUUsun, &QAction::triggered, this, [this] { RunGuarded([this] { Usun(); }); });
