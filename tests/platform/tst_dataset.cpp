@@ -151,6 +151,15 @@ void TestDataset::beforeEventRefusesSilently()
         QVERIFY(!RunGuarded([&] { d.deleteRecord(); }));
         QCOMPARE(d.recordCount(), 3);
         QVERIFY(msgs->shown.isEmpty());
+        // A refused delete of a row being edited keeps what was typed.
+        d.beforeEdit = {};
+        d.edit();
+        d.setValue("rok_nazwa", "1998");
+        QVERIFY(!RunGuarded([&] { d.deleteRecord(); }));
+        QCOMPARE(d.state(), DatasetState::Edit);
+        QCOMPARE(d.field("rok_nazwa").asString(), QString("1998"));
+        d.cancel();
+        d.beforeEdit = [](Dataset &) { throw UserError("Nie wolno."); };
         QVERIFY(!RunGuarded([&] { d.edit(); }));
         QCOMPARE(d.state(), DatasetState::Browse);
         QCOMPARE(msgs->texts(), QStringList{"Nie wolno."});

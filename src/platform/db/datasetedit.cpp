@@ -169,14 +169,6 @@ void Dataset::deleteRecord()
     if (isEmpty())
         throw UserError(QStringLiteral("Brak zapisu do usunięcia."));
     checkCanModify();
-    if (m_state == DatasetState::Edit) {
-        // Deleting drops the changes not yet saved.
-        d->buffer.clear();
-        m_modified = false;
-        m_state = DatasetState::Browse;
-        emit stateChanged();
-        emit rowChanged(m_current);
-    }
     postDetails();
     if (beforeDelete)
         beforeDelete(*this);
@@ -188,6 +180,13 @@ void Dataset::deleteRecord()
         if (onDeleteError && onDeleteError(*this, e) == ErrorAction::Abort)
             throw AbortOperation();
         throw;
+    }
+    if (m_state == DatasetState::Edit) {
+        // The unsaved changes go with the deleted row; a refused delete keeps them.
+        d->buffer.clear();
+        m_modified = false;
+        m_state = DatasetState::Browse;
+        emit stateChanged();
     }
     const int position = m_current;
     const int source = d->view[position];
