@@ -31,7 +31,7 @@ def stawki_tb():
         if year == "2011" and name == RENAMED_TB:
             # Version 1 carried the wrong name; step 6->7 renames it to the printed one.
             name, note = RENAMED_TB.replace("pływającym", "stałym"), note + (
-                "name: spec (version-1 name, renamed by step 6->7)",)
+                "name: requirements (version-1 name, renamed by step 6->7)",)
         return row(*note[:2], "; ".join(note[2:]), stb_id=id_, stb_poz_wydruku=k[0],
                    stb_nazwa_oplaty=name,
                    stb_stawka=rate, stb_f_aktualny=1, stb_lp=(n + 1) * 10, stb_rok_id=rok)

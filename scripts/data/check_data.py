@@ -11,7 +11,7 @@ from collections import Counter
 from decimal import Decimal, InvalidOperation, ROUND_HALF_UP
 
 RATE_SUFFIXES = ("_kwota", "_stawka", "_wartosc", "_wspolczynnik", "_st_opl", "_roznicujacy")
-STATUSES = {"published", "derived", "unverified", "spec"}
+STATUSES = {"published", "derived", "unverified", "requirements"}
 
 # table -> {step: (rows, first key, last key)}; None = range not fixed.
 EXPECTED = {

@@ -20,7 +20,7 @@ MP_2012 = "M.P. 2011 nr 94 poz. 958"
 DU_RATES = "Dz.U. 2008 nr 196 poz. 1217"
 DU_FORMS = "Dz.U. 2009 nr 97 poz. 816"
 TERC = "GUS TERC 2026-01-01"
-SPEC = "spec"
+REQUIREMENTS = "requirements"
 OWN = "own choice"
 
 
@@ -46,7 +46,7 @@ def rate_2012(published, rate_2011, stated=None):
     if published:
         return published, "published", MP_2012
     if stated:
-        return stated, "spec", SPEC
+        return stated, "requirements", REQUIREMENTS
     return index_2012(rate_2011), "derived", "2011 x 1.026"
 
 

@@ -1,6 +1,6 @@
 """Years, half-years, statement states and the code lists."""
 from common import (read_src, row, write, dictionary, YEAR_2011, YEAR_2012, MP_2011, DU_FORMS,
-                    SPEC, OWN)
+                    REQUIREMENTS, OWN)
 
 
 def cols(prefix, *own):
@@ -9,9 +9,9 @@ def cols(prefix, *own):
 
 def years_and_states():
     write("lata", ["rok_id", "rok_nazwa", "rok_f_aktualny", "rok_lp", "rok_f_st_op"], [
-        row(1, "spec", SPEC, rok_id=YEAR_2011, rok_nazwa=2011, rok_f_aktualny=1, rok_lp=10,
+        row(1, "requirements", REQUIREMENTS, rok_id=YEAR_2011, rok_nazwa=2011, rok_f_aktualny=1, rok_lp=10,
             rok_f_st_op=1),
-        row(7, "spec", SPEC, rok_id=YEAR_2012, rok_nazwa=2012, rok_f_aktualny=1, rok_lp=10,
+        row(7, "requirements", REQUIREMENTS, rok_id=YEAR_2012, rok_nazwa=2012, rok_f_aktualny=1, rok_lp=10,
             rok_f_st_op=1),
     ])
     write("polrocza", cols("pr", "nazwa", "nr"),
@@ -46,7 +46,7 @@ def air_dicts():
                      extra=[{"rds_poz_wydruku": int(e["position"])} for e in engines]))
     write("statusy_pozwolen_gp", cols("spwgp", "nazwa"),
           dictionary("spwgp", ["jest", "nie ma", "nie obowiązuje"], 3,
-                     "spec", SPEC))
+                     "requirements", REQUIREMENTS))
 
 
 def water_dicts():
@@ -59,14 +59,14 @@ def water_dicts():
     write("statusy_pozwolen_wp", cols("spw", "nazwa"),
           dictionary("spw", ["Brak pozwolenia", "Jedno pozwolenie",
                                                     "Dwa pozwolenia", "Pozwolenie niewymagane"],
-                     1, "derived", "spec (meaning of ids 100-103); wording own"))
+                     1, "derived", "requirements (meaning of ids 100-103); wording own"))
 
 
 def sewage_dicts():
     write("rdz_odbiornikow_sc", cols("ros", "nazwa"),
           dictionary("ros",
                      ["rzeka", "jezioro", "ziemia", "wewnętrzen wody morskie",
-                      "wody morza terytorialnego"], 2, "spec", SPEC))
+                      "wody morza terytorialnego"], 2, "requirements", REQUIREMENTS))
     areas = [r["name"] for r in read_src("water/sewage.csv") if r["year"] == "2011"
              and r["table"] == "D"]
     write("rdz_terenu_sc", cols("rts", "nazwa"),
@@ -76,22 +76,22 @@ def sewage_dicts():
     codes = [("a", desc["a"]), ("b", desc["b"]), ("c", desc["c"]), ("rwś", desc["rwś"]),
              ("rł", desc["ł"])]
     write("kody_rdz_sc", cols("krsc", "kod", "opis"),
-          [row(2, "spec" if kod == "rł" else "published",
-               SPEC + " (code); " + DU_FORMS + " zał. 4 (description)" if kod == "rł"
+          [row(2, "requirements" if kod == "rł" else "published",
+               REQUIREMENTS + " (code); " + DU_FORMS + " zał. 4 (description)" if kod == "rł"
                else DU_FORMS + " zał. 1 obj. 5, zał. 4 obj. 2",
                krsc_id=100 + i, krsc_kod=kod, krsc_opis=opis, krsc_f_aktualny=1,
                krsc_lp=(i + 1) * 10)
            for i, (kod, opis) in enumerate(codes)])
     write("statusy_pozwolen_wp_sc", cols("spwsc", "nazwa"),
           dictionary("spwsc", ["jest", "nie ma", "nie obowiązuje"], 2,
-                     "spec", SPEC))
+                     "requirements", REQUIREMENTS))
     main = ["BZT5", "ChZTCr", "Zawiesina ogólna", "Suma jonów chlorków i siarczanów"]
     metals = ["arsen", "chrom", "cynk", "kadm", "miedź", "nikiel", "ołów", "rtęć", "srebro",
               "wanad", "Pozostałe"]
     groups = ([("Główna", "Główna")] * 4 + [("Inne substancje", "Fenole lotne")]
               + [("Inne substancje", "Metale ciężkie")] * len(metals))
     write("wskazniki_ta_sc", cols("wtasc", "nazwa", "grupa_0", "grupa_1"),
-          dictionary("wtasc", main + ["Fenole lotne"] + metals, 2, "spec", SPEC,
+          dictionary("wtasc", main + ["Fenole lotne"] + metals, 2, "requirements", REQUIREMENTS,
                      extra=[{"wtasc_grupa_0": g0, "wtasc_grupa_1": g1} for g0, g1 in groups]))
 
 
@@ -102,13 +102,13 @@ def waste_dicts():
               "Zezwolenia na prowadzenie działalności w zakresie odzysku lub unieszkodliwiania "
               "odpadów",
               "Pozwolenie zintegrowane",
-              "Inne decyzja w zakresie gospodarki odpadami"], 5, "spec", SPEC))
+              "Inne decyzja w zakresie gospodarki odpadami"], 5, "requirements", REQUIREMENTS))
     write("statusy_dec_odpd", cols("sdcodpd", "nazwa"),
           dictionary("sdcodpd", ["Jest", "Nie ma", "Nie obowiązuje"], 5,
-                     "spec", SPEC))
+                     "requirements", REQUIREMENTS))
     write("typy_skladow_odpd", cols("tsodpd", "nazwa"),
-          dictionary("tsodpd", ["selektywnie", "nieselektywnie"], 5, "spec",
-                     SPEC))
+          dictionary("tsodpd", ["selektywnie", "nieselektywnie"], 5, "requirements",
+                     REQUIREMENTS))
 
 
 def build():

@@ -62,7 +62,7 @@ def generated():
         indexed = [r for r in statuses.get("unverified", []) if INDEXED in r["_source"]]
         if indexed:
             statuses["unverified; its 2012 rate derived"] = indexed
-        for status in ("derived", "unverified", "unverified; its 2012 rate derived", "spec"):
+        for status in ("derived", "unverified", "unverified; its 2012 rate derived", "requirements"):
             if status in statuses:
                 details.append(f"- {table}.csv, {status} ({len(statuses[status])}):")
                 details += describe(table, header, statuses[status])

@@ -1,5 +1,5 @@
 """Collective summary position templates and the program functions for user rights."""
-from common import read_src, row, write, DU_FORMS, SPEC
+from common import read_src, row, write, DU_FORMS, REQUIREMENTS
 
 FORM = DU_FORMS + " zał. 1"
 
@@ -77,7 +77,7 @@ def templates():
 
 def functions():
     write("upr_fun", ["uf_id", "uf_nr", "uf_nazwa"],
-          [row(1, "derived", SPEC + " (main menu entries)", uf_id=100 + n, uf_nr=n + 1,
+          [row(1, "derived", REQUIREMENTS + " (main menu entries)", uf_id=100 + n, uf_nr=n + 1,
                uf_nazwa=name) for n, name in enumerate(MENU)])
 
 

@@ -1,5 +1,5 @@
 """Water intake, sewage and waste coefficient tables."""
-from common import (read_src, row, write, year_rows, year_rate, dictionary, DU_RATES, SPEC)
+from common import (read_src, row, write, year_rows, year_rate, dictionary, DU_RATES, REQUIREMENTS)
 
 # 2012 rates that the program's tests rely on and whose published text could not be read.
 STATED_PW = {("underground", "kod a"): "0.062", ("underground", "kod b"): "0.089",
@@ -102,7 +102,7 @@ def coefficients():
               ("Ścieki komunalne", "BZT5", "0.4"), ("Ścieki komunalne", "ChZTChr", "0.5")]
     write("wsp_rozn_sc", ["wrsc_id", "wrsc_rdz_scieku", "wrsc_wskaznik", "wrsc_wspolczynnik",
                           "wrsc_f_aktualny", "wrsc_lp"],
-          [row(2, "spec", SPEC + "; " + DU_RATES + " § 3 ust. 4-5", wrsc_id=100 + n,
+          [row(2, "requirements", REQUIREMENTS + "; " + DU_RATES + " § 3 ust. 4-5", wrsc_id=100 + n,
                wrsc_rdz_scieku=kind, wrsc_wskaznik=ind, wrsc_wspolczynnik=v, wrsc_f_aktualny=1,
                wrsc_lp=(n + 1) * 10) for n, (kind, ind, v) in enumerate(sewage)])
 
@@ -121,7 +121,7 @@ def coefficients():
     ]
     write("wsp_rozn_odpd", ["wrodpd_id", "wrodpd_nazwa", "wrodpd_wartosc", "wrodpd_f_aktualny",
                             "wrodpd_lp"],
-          dictionary("wrodpd", [n for n, _ in waste], 5, "spec", SPEC,
+          dictionary("wrodpd", [n for n, _ in waste], 5, "requirements", REQUIREMENTS,
                      extra=[{"wrodpd_wartosc": v} for _, v in waste]))
 
 
