@@ -14,18 +14,6 @@
 
 namespace {
 
-QueryResult table(const QStringList &names, const QList<QVariantList> &rows)
-{
-    QueryResult r;
-    for (const QString &n : names) {
-        ColumnInfo c;
-        c.name = n;
-        r.columns.append(c);
-    }
-    r.rows = rows;
-    return r;
-}
-
 const QStringList WasteColumns{"sotl_kod", "sotl_rodzaj", "odpd_masa", "odpd_stan_uwodnienia", "odpd_wsp_rozn",
                                "odpd_liczba_dob", "odpd_jedn_st_opl", "odpd_oplata"};
 
@@ -39,16 +27,16 @@ QVariantList waste(int i)
 report::ReportData wasteData(int rows)
 {
     report::ReportData data;
-    data.datasets.insert("main", table({"skod_adres", "clc_dec_s1", "clc_dec_s2", "clc_zezw_s1", "clc_zezw_s2"},
+    data.datasets.insert("main", QueryResult::fromRows({"skod_adres", "clc_dec_s1", "clc_dec_s2", "clc_zezw_s1", "clc_zezw_s2"},
                                        {{"Składowisko Bierzglinek",
                                          "Numer: D/7; Data wydania: 2010-01-05; Organ wydający: Marszałek;",
                                          "od 2010-02-01 do 2020-01-31", "pozwolenie niewymagane", ""}}));
     QList<QVariantList> wastes;
     for (int i = 0; i < rows; ++i)
         wastes.append(waste(i));
-    data.datasets.insert("OdpdSel", table(WasteColumns, wastes));
-    data.datasets.insert("OdpdNs", table(WasteColumns, {}));
-    data.datasets.insert("OdpdW", table({"sotl_kod", "sotl_rodzaj", "odpdw_masa_zesklad", "odpdw_masa_wydob"}, {}));
+    data.datasets.insert("OdpdSel", QueryResult::fromRows(WasteColumns, wastes));
+    data.datasets.insert("OdpdNs", QueryResult::fromRows(WasteColumns, {}));
+    data.datasets.insert("OdpdW", QueryResult::fromRows({"sotl_kod", "sotl_rodzaj", "odpdw_masa_zesklad", "odpdw_masa_wydob"}, {}));
     return data;
 }
 

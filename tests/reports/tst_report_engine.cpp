@@ -11,18 +11,6 @@ using namespace report;
 
 namespace {
 
-QueryResult rowsOf(const QStringList &names, const QList<QVariantList> &rows)
-{
-    QueryResult r;
-    for (const QString &n : names) {
-        ColumnInfo c;
-        c.name = n;
-        r.columns.append(c);
-    }
-    r.rows = rows;
-    return r;
-}
-
 // Lp. | name | amount, with a title, column numbers and a total.
 Template listTemplate()
 {
@@ -50,7 +38,7 @@ ReportData dataWith(int count, const QString &text)
     for (int i = 0; i < count; ++i)
         rows.append({text + QString::number(i + 1), QVariant::fromValue(Decimal(123319, 2))});
     ReportData d;
-    d.datasets.insert(QStringLiteral("main"), rowsOf({"nazwa", "kwota"}, rows));
+    d.datasets.insert(QStringLiteral("main"), QueryResult::fromRows({"nazwa", "kwota"}, rows));
     d.variables.insert(QStringLiteral("Gmina"), QStringLiteral("Gniezno"));
     return d;
 }
@@ -203,7 +191,7 @@ void TestReportEngine::groupHeadersOnChange()
     s.row = Band({10, 90}).lineNumber(0).field(1, "kociol");
     t.sections = {s};
     ReportData data;
-    data.datasets.insert("main", rowsOf({"paliwo", "kociol"},
+    data.datasets.insert("main", QueryResult::fromRows({"paliwo", "kociol"},
                                         {{"Węgiel", "K1"}, {"Węgiel", "K2"}, {"Olej", "K3"}, {"Węgiel", "K4"}}));
     const QStringList texts = LayoutReport(t, data).pageTexts(0);
     QCOMPARE(texts, QStringList({"Węgiel", "1", "K1", "2", "K2", "Olej", "3", "K3", "Węgiel", "4", "K4"}));

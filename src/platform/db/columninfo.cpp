@@ -194,3 +194,15 @@ QVariant ConvertToType(const QVariant &value, FieldType type, int scale)
         outOfRange(value);
     }
 }
+
+QueryResult QueryResult::fromRows(const QStringList &names, const QList<QVariantList> &rows)
+{
+    QueryResult r;
+    for (const QString &name : names) {
+        ColumnInfo c;
+        c.name = name;
+        r.columns.append(c);
+    }
+    r.rows = rows;
+    return r;
+}

@@ -7,6 +7,7 @@
 #include "errors.h"
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 enum class FieldType { Integer, BigInt, Decimal, Double, Text, Date, Time, DateTime, TextBlob, Blob, Boolean };
@@ -33,6 +34,9 @@ struct QueryResult {
     int columnIndex(const QString &name) const; // case-insensitive, -1 when missing
     QVariant value(int row, const QString &column) const;
     bool isEmpty() const { return rows.isEmpty(); }
+
+    // Rows held in memory under the given column names (report tests and benches).
+    static QueryResult fromRows(const QStringList &names, const QList<QVariantList> &rows);
 };
 
 // A value converted to the native type of a column (QVariant() stays null).
